@@ -1,0 +1,3 @@
+#include "GlobalBAS.h"
+
+GlobalBAS G;
