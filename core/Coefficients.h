@@ -1,0 +1,25 @@
+// Reader of the two coefficient files (normal scores, normal distribution,
+// Shapiro-Wilk constants) into the tables of the shared data block G.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+// Reads TARVOMET.COF and asr94COF.txt from the current working directory.
+// Never shows a message: a missing file leaves all its positions 0, a short
+// file leaves the positions after its last number 0, an item that is not a
+// number leaves its own position 0.
+void LeesCoefficienten();
+
+// The same, from the two given files.
+void LeesCoefficienten(const std::filesystem::path& cofFile, const std::filesystem::path& asrFile);
+
+// The same, from the two fixed names inside the given directory.
+void LeesCoefficientenUit(const std::filesystem::path& directory);
+
+// The first `count` items of a coefficient file as numbers: items are
+// separated by blanks, tabs, a comma (with blanks around it) or line ends;
+// a number has a period as decimal mark and an optional exponent. An item
+// that is not a number, and every position beyond the end of the file (or of
+// a missing file), is 0.
+std::vector<double> LeesCoefficientItems(const std::filesystem::path& file, int count);
