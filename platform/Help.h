@@ -1,0 +1,47 @@
+// The help layer: opening the help file at a topic. The help viewer installs
+// the real handler; without one nothing happens. Tests record the calls.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+enum class HelpCommand {
+    Contents,   // the file at its default topic (HH_DISPLAY_TOPIC, 0)
+    Index,      // the file with its index shown (HH_DISPLAY_INDEX)
+    Search,     // the file with its search shown (HH_DISPLAY_SEARCH)
+    Context     // the topic of a context number (HH_HELP_CONTEXT)
+};
+
+struct HelpRequest {
+    QString helpFile;   // e.g. "Tarvowin.chm"
+    HelpCommand command = HelpCommand::Contents;
+    int context = 0;    // for HelpCommand::Context
+};
+
+// Returns whether the help could be shown (callers ignore failures).
+using HelpHandler = std::function<bool(const HelpRequest&)>;
+
+// Installs the handler; returns the previous one. An empty handler: help does nothing.
+HelpHandler setHelpHandler(HelpHandler handler);
+
+bool showHelp(const QString& helpFile, HelpCommand command, int context = 0);
+bool showHelp(const HelpRequest& request);
+
+// The application's help file name, "Tarvowin.chm" unless changed ("" = no help file).
+QString applicationHelpFile();
+void setApplicationHelpFile(const QString& name);
+
+// Context-help numbers of widgets (0 = none). F1 opens the number of the
+// focused widget or, failing that, of its nearest parent that has one.
+void setHelpContext(QWidget* widget, int context);
+int helpContext(const QWidget* widget);   // own number only
+int helpContextFor(const QWidget* widget);  // own or nearest parent's
+// Installs (once) an application-wide F1 handler: showHelp(applicationHelpFile(),
+// Context, helpContextFor(focus widget)) when a number is found.
+void installF1Help();
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// Message boxes on screen: the Qt handler behind MsgBox (core/MessageBox.h).
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "core/MessageBox.h"
+
+class QMessageBox;
+class QWidget;
+
+namespace platform {
+
+// The title used when a box is asked for without one ("" -> this title).
+// Defaults to "TARVOMET".
+QString defaultMessageTitle();
+void setDefaultMessageTitle(const QString& title);
+
+// The text as shown on screen: CR LF, a lone CR (character 13) and LF all
+// become one line break. The text itself (in files, in Melding) is untouched.
+QString screenText(const std::string& text);
+
+// The title as shown: `title`, or defaultMessageTitle() when it is "".
+QString screenTitle(const std::string& title);
+
+// Builds (does not show) the box for a request: text, title, icon, buttons in
+// classic order (OK | OK Cancel | Yes No | Yes No Cancel), the default button
+// by 0-based index, and a Help button when `request.help` is set.
+std::unique_ptr<QMessageBox> buildMessageBox(const MsgRequest& request, QWidget* parent = nullptr);
+
+// Shows the box modally and returns the answer. The Help button opens
+// request.helpFile at request.helpContext through the help layer (Help.h)
+// and leaves the box open. Closing the box by Escape or its close box gives
+// Cancel where there is a Cancel button, No for Yes/No, else OK.
+MsgAnswer showQtMessageBox(const MsgRequest& request);
+
+// Installs showQtMessageBox as the handler of MsgBox.
+void installQtMessageBoxes();
+
+}  // namespace platform
