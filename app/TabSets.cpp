@@ -1,0 +1,101 @@
+#include "app/TabSets.h"
+
+bool operator==(const TabDef& a, const TabDef& b) {
+    return a.key == b.key && a.caption == b.caption && a.tooltip == b.tooltip;
+}
+
+const std::vector<TabDef>& allTabs() {
+    static const std::vector<TabDef> tabs = {
+        {tabkey::Basis, 80, 81},
+        {tabkey::Raw, 82, 83},
+        {tabkey::Grenzen, 100, 101},
+        {tabkey::Descript, 84, 85},
+        {tabkey::Plot, 86, 87},
+        {tabkey::Extrapolation, 90, 91},
+        {tabkey::Mean, 92, 93},
+        {tabkey::Compare, 2850, 2800},
+    };
+    return tabs;
+}
+
+const TabDef* findTab(std::string_view key) {
+    for (const TabDef& t : allTabs())
+        if (t.key == key) return &t;
+    return nullptr;
+}
+
+std::vector<std::string_view> keysOf(TabSet set, double M, bool gmgsdOk) {
+    using namespace tabkey;
+    const bool plot = M > 2;
+    std::vector<std::string_view> k;
+    switch (set) {
+    case TabSet::RFull:
+        k = {Basis, Raw, Grenzen, Descript};
+        if (plot) k.push_back(Plot);
+        k.insert(k.end(), {Extrapolation, Mean, Compare});
+        break;
+    case TabSet::RReduced:
+        k = {Basis, Raw, Grenzen, Descript};
+        if (plot) k.push_back(Plot);
+        k.push_back(Compare);
+        break;
+    case TabSet::RNew:
+        k = {Basis, Raw};
+        if (gmgsdOk) k.insert(k.end(), {Grenzen, Compare});
+        break;
+    case TabSet::RNewData:
+        k = {Basis, Raw, Grenzen};
+        if (gmgsdOk) k.push_back(Compare);
+        break;
+    case TabSet::DFull:
+        k = {Basis, Grenzen, Descript, Extrapolation, Mean, Compare};
+        break;
+    case TabSet::DReduced:
+        k = {Basis, Grenzen, Descript, Compare};
+        break;
+    }
+    return k;
+}
+
+std::vector<TabDef> tabsOf(TabSet set, double M, bool gmgsdOk) {
+    std::vector<TabDef> out;
+    for (std::string_view key : keysOf(set, M, gmgsdOk)) out.push_back(*findTab(key));
+    return out;
+}
+
+int tabPosition(TabSet set, double M, bool gmgsdOk, std::string_view key) {
+    const auto keys = keysOf(set, M, gmgsdOk);
+    for (size_t n = 0; n < keys.size(); ++n)
+        if (keys[n] == key) return static_cast<int>(n) + 1;
+    return 0;
+}
+
+std::optional<TabSet> standardTabSet(const std::string& mode, bool testsBeschikbaar) {
+    if (mode == "R") return testsBeschikbaar ? TabSet::RFull : TabSet::RReduced;
+    if (mode == "D") return testsBeschikbaar ? TabSet::DFull : TabSet::DReduced;
+    return std::nullopt;
+}
+
+std::optional<BasisTabState> basisTabState(const BasisTabInput& in) {
+    if (in.mode != "R" && in.mode != "D") return std::nullopt;
+    BasisTabState s;
+    s.stripVisible = in.gmgsdOk || (in.basisOk && in.newTvmFile);
+    if (!s.stripVisible) return s;
+    const bool raw = in.mode == "R";
+    if (in.testsBeschikbaar) {
+        s.menuExtrpolVisible = true;
+        s.set = raw ? TabSet::RFull : TabSet::DFull;
+        s.menuPlotVisible = raw && in.M > 2;
+    } else {
+        s.menuExtrpolVisible = false;
+        if (!raw) {
+            s.set = TabSet::DReduced;
+        } else if (in.newTvmFile) {
+            s.set = TabSet::RNew;
+        } else {
+            s.set = TabSet::RReduced;
+            s.menuPlotVisible = in.M > 2;
+        }
+    }
+    return s;
+}

@@ -1,0 +1,112 @@
+#include "app/TvmReader.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "core/Estimators.h"
+#include "core/GlobalBAS.h"
+#include "core/InputChecks.h"
+
+namespace {
+
+constexpr int MaxValues = 2000;
+constexpr double LowestValue = 1E-10;
+constexpr double HighestValue = 1E+10;
+
+// Walks the lines of a text one by one (see tvmLines).
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text) : text_(text) {}
+    bool atEnd() const { return pos_ >= text_.size(); }
+    std::string_view next() {
+        const size_t start = pos_;
+        const size_t cr = text_.find('\r', start);
+        if (cr == std::string_view::npos) {
+            pos_ = text_.size();
+            return text_.substr(start);
+        }
+        pos_ = cr + 1;
+        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        return text_.substr(start, cr - start);
+    }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> tvmLines(std::string_view text) {
+    std::vector<std::string> lines;
+    LineCursor cur(text);
+    while (!cur.atEnd()) lines.emplace_back(cur.next());
+    return lines;
+}
+
+double tvmLineValue(std::string_view line) {
+    return readNumber(KommaNaarPunt(trimBlanks(line)));
+}
+
+TvmReadResult readTvmText(std::string_view text) {
+    TvmReadResult r;
+    LineCursor cur(text);
+    std::vector<double> values;
+    while (!cur.atEnd()) {
+        ++r.count;
+        if (r.count > MaxValues) r.message = 915;  // counting goes on
+        const double v = tvmLineValue(cur.next());
+        if (!(v >= LowestValue && v <= HighestValue)) {
+            r.message = 920;
+            break;
+        }
+        if (r.count <= MaxValues) values.push_back(v);
+    }
+    if (r.count < 2) r.message = 925;
+    if (r.accepted()) r.values = std::move(values);
+    return r;
+}
+
+bool readWholeFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return false;
+    text = std::move(content);
+    return true;
+}
+
+void storeTvmSeries(const std::string& name, const std::vector<double>& values) {
+    const int n = static_cast<int>(values.size());
+    G.Naam = name;
+    G.M = n;
+    G.NewTvmFile = false;
+    G.InvoerModus = "R";
+    G.SortOrder = "Ascending";
+    G.C.assign(static_cast<size_t>(n) + 1, 0.0);
+    G.CTransf.assign(static_cast<size_t>(n) + 1, 0.0);
+    for (int k = 1; k <= n; ++k) {
+        G.C[k] = values[k - 1];
+        if (k >= 2 && G.C[k] < G.C[k - 1]) G.SortOrder = "Onbekend";
+    }
+    ShellSort(G.M, G.C, G.SortOrder);
+    // The series is in order now, also for two values, which the sort puts in
+    // order without touching the order state.
+    G.SortOrder = "Ascending";
+    if (n % 2 == 1)
+        G.C[0] = G.C[n / 2 + 1];
+    else
+        G.C[0] = (G.C[n / 2] + G.C[n / 2 + 1]) / 2;
+    for (int k = 0; k <= n; ++k) G.CTransf[k] = std::log(G.C[k]);
+    G.GMGSDOK = true;
+    G.BasisOK = true;
+    G.DetectieActief = false;
+    G.RegressieSchatting = false;
+    G.DetecOnderGrens = 0.95 * G.C[1];
+    G.DetecBovenGrens = 1.05 * G.C[n];
+    G.IndexOnder = 1;
+    G.IndexBoven = n;
+    G.NRegressie = n;
+    Vrijheidsgraden();
+}

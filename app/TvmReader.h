@@ -1,0 +1,44 @@
+// Reading a .tvm raw data file: one value per line, 2 to 2000 values, each
+// from 1E-10 to 1E+10. The text is checked completely before anything of the
+// current data set is touched; an accepted series is then stored as a whole.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The lines of a file's text as the reader sees them: a carriage return with a
+// line feed, or a carriage return alone, ends a line; a line feed alone does
+// not. Text after the last line end is a last line; nothing after it is none.
+std::vector<std::string> tvmLines(std::string_view text);
+
+// The value of one line: blanks around it removed, decimal separators
+// normalised (comma or period), then read as the input checks read a number
+// ("D" is an exponent letter too).
+double tvmLineValue(std::string_view line);
+
+struct TvmReadResult {
+    // 0 when accepted, otherwise the number of the message string: 915 more
+    // than 2000 values, 920 a value outside 1E-10..1E+10, 925 fewer than 2.
+    int message = 0;
+    // Lines counted by the check; at a bad value, the position of that line.
+    int count = 0;
+    // The accepted values in file order (empty when refused).
+    std::vector<double> values;
+
+    bool accepted() const { return message == 0; }
+};
+
+// Checks a file's text and returns its values or the message to show. The
+// priorities: a bad value stops the count (920); more than 2000 lines give 915
+// while counting goes on; fewer than 2 counted lines give 925 over either.
+TvmReadResult readTvmText(std::string_view text);
+
+// Reads a whole file into `text`; false when it cannot be opened or read.
+bool readWholeFile(const std::string& path, std::string& text);
+
+// Stores an accepted series as the current raw data set in the shared data
+// block: name, M, the values sorted ascending with the median at 0, their
+// logarithms, the default detection range (0.95 x lowest, 1.05 x highest), the
+// regression indices, the flags and the degrees of freedom.
+void storeTvmSeries(const std::string& name, const std::vector<double>& values);
