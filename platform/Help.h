@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QAction;
 class QWidget;
 
 namespace platform {
@@ -38,6 +39,7 @@ void setApplicationHelpFile(const QString& name);
 // Context-help numbers of widgets (0 = none). F1 opens the number of the
 // focused widget or, failing that, of its nearest parent that has one.
 void setHelpContext(QWidget* widget, int context);
+void setHelpContext(QAction* menuEntry, int context);  // F1 on the highlighted entry
 int helpContext(const QWidget* widget);   // own number only
 int helpContextFor(const QWidget* widget);  // own or nearest parent's
 // Installs (once) an application-wide F1 handler: showHelp(applicationHelpFile(),

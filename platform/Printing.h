@@ -8,6 +8,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QWidget;
 
@@ -31,7 +32,9 @@ public:
     // printable area, at its own size (screen pixels converted through twips).
     virtual bool paintImage(const QImage& image, QPointF topLeftTwips) = 0;
     // A widget as shown on screen (QWidget::grab()), scaled down to fit the
-    // printable area when larger, at the top-left of the current page.
+    // printable area when larger, at the top-left of the page. Without a
+    // running job this is a job of its own (started and ended here); inside
+    // a running job it goes on the current page and the job goes on.
     virtual bool printWidget(QWidget* widget) = 0;
     virtual bool newPage() = 0;
     // Ends the job so it is printed at once. false when no job was running
@@ -61,6 +64,8 @@ class QtPrinter : public Printer {
 public:
     QtPrinter();
     ~QtPrinter() override;
+    QtPrinter(const QtPrinter&) = delete;
+    QtPrinter& operator=(const QtPrinter&) = delete;
 
     // Output goes to this PDF file instead of a printer ("" = normal choice:
     // the default printer, else a PDF in the user's documents folder).
@@ -88,7 +93,7 @@ public:
 
 private:
     struct Impl;
-    Impl* d;
+    std::unique_ptr<Impl> d;
 };
 
 // The Qt printer instance behind printer() (for its test settings).

@@ -1,0 +1,109 @@
+#include "platform/MessageBoxQt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/Help.h"
+
+namespace platform {
+namespace {
+QString& defaultTitle() {
+    static QString t = QStringLiteral("TARVOMET");
+    return t;
+}
+
+std::vector<QMessageBox::StandardButton> buttonsOf(MsgButtons b) {
+    switch (b) {
+    case MsgButtons::Ok: return {QMessageBox::Ok};
+    case MsgButtons::OkCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
+    case MsgButtons::YesNo: return {QMessageBox::Yes, QMessageBox::No};
+    case MsgButtons::YesNoCancel: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok};
+}
+
+QMessageBox::Icon iconOf(MsgIcon i) {
+    switch (i) {
+    case MsgIcon::None: return QMessageBox::NoIcon;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MsgAnswer answerOf(QMessageBox::StandardButton b) {
+    switch (b) {
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    default: return MsgAnswer::Ok;
+    }
+}
+
+QMessageBox::StandardButton escapeOf(MsgButtons b) {
+    switch (b) {
+    case MsgButtons::Ok: return QMessageBox::Ok;
+    case MsgButtons::YesNo: return QMessageBox::No;
+    case MsgButtons::OkCancel:
+    case MsgButtons::YesNoCancel: return QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+}  // namespace
+
+QString defaultMessageTitle() { return defaultTitle(); }
+void setDefaultMessageTitle(const QString& title) { defaultTitle() = title; }
+
+QString screenText(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(u'\r', u'\n');
+    return s;
+}
+
+QString screenTitle(const std::string& title) {
+    return title.empty() ? defaultMessageTitle() : screenText(title).replace(u'\n', u' ');
+}
+
+std::unique_ptr<QMessageBox> buildMessageBox(const MsgRequest& r, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setTextFormat(Qt::PlainText);  // a "<" in a message is text, not markup
+    box->setText(screenText(r.text));
+    box->setWindowTitle(screenTitle(r.title));
+    box->setIcon(iconOf(r.icon));
+    const auto buttons = buttonsOf(r.buttons);
+    for (auto b : buttons) box->addButton(b);
+    if (r.help) box->addButton(QMessageBox::Help);
+    const int d = r.defaultButton >= 0 && r.defaultButton < static_cast<int>(buttons.size()) ? r.defaultButton : 0;
+    box->setDefaultButton(buttons[static_cast<size_t>(d)]);
+    box->setEscapeButton(box->button(escapeOf(r.buttons)));
+    return box;
+}
+
+MsgAnswer showQtMessageBox(const MsgRequest& r) {
+    QWidget* parent = QApplication::activeWindow();
+    auto box = buildMessageBox(r, parent);
+    // With a Help button only the owner window is blocked, so the help
+    // viewer stays usable while the question waits.
+    if (r.help && parent) box->setWindowModality(Qt::WindowModal);
+    for (;;) {
+        box->exec();
+        QAbstractButton* clicked = box->clickedButton();
+        if (!clicked) return answerOf(escapeOf(r.buttons));
+        const auto which = box->standardButton(clicked);
+        if (which == QMessageBox::Help) {
+            // Help opens the topic and the question stays to be answered.
+            const QString file = r.helpFile.empty() ? applicationHelpFile() : QString::fromStdString(r.helpFile);
+            showHelp(file, r.helpContext ? HelpCommand::Context : HelpCommand::Contents, r.helpContext);
+            continue;
+        }
+        return answerOf(which);
+    }
+}
+
+void installQtMessageBoxes() { setMsgHandler(&showQtMessageBox); }
+
+}  // namespace platform

@@ -1,0 +1,212 @@
+#include "platform/Printing.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+
+#include "platform/Twips.h"
+
+namespace platform {
+namespace {
+Printer*& current() {
+    static Printer* p = nullptr;
+    return p;
+}
+
+QStringList splitLines(const QString& text) {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    return text.split(breaks);
+}
+
+QString defaultPdfPath() {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dir.isEmpty() || !QDir(dir).exists()) dir = QDir::homePath();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
+    return QDir(dir).filePath(QStringLiteral("Tarvomet print ") + stamp + QStringLiteral(".pdf"));
+}
+}  // namespace
+
+struct QtPrinter::Impl {
+    std::unique_ptr<QPrinter> job;
+    QPainter painter;
+    bool active = false;
+    double y = 0;  // top of the next text line, device pixels from the printable area's top
+    QFont font{QStringLiteral("Courier New"), 10};
+    QString pdfOutput;
+    QString lastPdf;
+    bool failToStart = false;
+    mutable std::unique_ptr<QPrinter> measure;  // for sizes without a job
+
+    // A printer set up for the current output choice; `pdfPath` receives the file when it is a PDF.
+    std::unique_ptr<QPrinter> makePrinter(QString* pdfPath) const {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QString pdf = pdfOutput;
+        if (pdf.isEmpty()) {
+            const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+            if (!info.isNull()) {
+                p->setPrinterName(info.printerName());
+                p->setOutputFormat(QPrinter::NativeFormat);
+            } else if (pdfPath) {
+                pdf = defaultPdfPath();
+            }
+        }
+        if (!pdf.isEmpty() || p->outputFormat() == QPrinter::PdfFormat) {
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(pdf);
+        }
+        if (pdfPath) *pdfPath = pdf;
+        return p;
+    }
+
+    QPrinter& measuring() const {
+        if (job) return *job;
+        if (!measure) measure = makePrinter(nullptr);
+        return *measure;
+    }
+
+    double twipsToDevice(double t) const { return t * measuring().resolution() / 1440.0; }
+    double deviceToTwips(double d) const { return d * 1440.0 / measuring().resolution(); }
+};
+
+QtPrinter::QtPrinter() : d(std::make_unique<Impl>()) {}
+
+QtPrinter::~QtPrinter() {
+    if (d->active) d->painter.end();
+}
+
+void QtPrinter::setPdfOutput(const QString& path) {
+    d->pdfOutput = path;
+    d->measure.reset();
+}
+QString QtPrinter::pdfOutput() const { return d->pdfOutput; }
+QString QtPrinter::lastPdfFile() const { return d->lastPdf; }
+void QtPrinter::setFailToStart(bool fail) { d->failToStart = fail; }
+
+bool QtPrinter::startJob() {
+    if (d->active) return true;
+    if (d->failToStart) return false;
+    QString pdf;
+    d->job = d->makePrinter(&pdf);
+    d->job->setDocName(QStringLiteral("Tarvomet"));
+    if (!d->painter.begin(d->job.get())) {
+        d->job.reset();
+        return false;
+    }
+    d->painter.setFont(d->font);
+    d->active = true;
+    d->y = 0;
+    d->lastPdf = pdf;
+    return true;
+}
+
+bool QtPrinter::jobActive() const { return d->active; }
+
+bool QtPrinter::printLine(const QString& text) {
+    if (!startJob()) return false;
+    d->painter.setFont(d->font);
+    const QFontMetricsF fm(d->font, d->job.get());
+    const double pageHeight = d->job->pageRect(QPrinter::DevicePixel).height();
+    for (const QString& line : splitLines(text)) {
+        if (d->y > 0 && d->y + fm.height() > pageHeight) {
+            if (!d->job->newPage()) return false;
+            d->y = 0;
+        }
+        d->painter.drawText(QPointF(0, d->y + fm.ascent()), line);
+        d->y += fm.lineSpacing();
+    }
+    return d->painter.isActive();
+}
+
+bool QtPrinter::paintImage(const QImage& image, QPointF topLeftTwips) {
+    if (image.isNull()) return false;
+    if (!startJob()) return false;
+    const QSizeF logical = image.deviceIndependentSize();
+    const QRectF target(d->twipsToDevice(topLeftTwips.x()), d->twipsToDevice(topLeftTwips.y()),
+                        d->twipsToDevice(twips::fromPixels(static_cast<int>(logical.width()))),
+                        d->twipsToDevice(twips::fromPixels(static_cast<int>(logical.height()))));
+    d->painter.drawImage(target, image);
+    return d->painter.isActive();
+}
+
+bool QtPrinter::printWidget(QWidget* widget) {
+    if (!widget) return false;
+    const QImage image = widget->grab().toImage();
+    if (image.isNull()) return false;
+    const bool ownJob = !d->active;
+    if (!startJob()) return false;
+    const QRectF page = d->job->pageRect(QPrinter::DevicePixel);
+    const QSizeF logical = image.deviceIndependentSize();
+    QSizeF size(d->twipsToDevice(twips::fromPixels(static_cast<int>(logical.width()))),
+                d->twipsToDevice(twips::fromPixels(static_cast<int>(logical.height()))));
+    if (size.width() > page.width() || size.height() > page.height())
+        size.scale(page.width(), page.height(), Qt::KeepAspectRatio);
+    d->painter.drawImage(QRectF(QPointF(0, 0), size), image);
+    const bool ok = d->painter.isActive();
+    if (ownJob) return endDoc() && ok;
+    return ok;
+}
+
+bool QtPrinter::newPage() {
+    if (!startJob()) return false;
+    d->y = 0;
+    return d->job->newPage();
+}
+
+bool QtPrinter::endDoc() {
+    if (!d->active) return false;
+    d->active = false;
+    const bool ok = d->painter.end();
+    d->job.reset();
+    d->y = 0;
+    return ok;
+}
+
+QStringList QtPrinter::fontNames() const { return QFontDatabase::families(); }
+
+QString QtPrinter::fontName() const { return d->font.family(); }
+
+void QtPrinter::setFontName(const QString& name) {
+    d->font.setFamily(name);
+    if (d->active) d->painter.setFont(d->font);
+}
+
+double QtPrinter::fontSize() const { return d->font.pointSizeF(); }
+
+void QtPrinter::setFontSize(double points) {
+    if (points > 0) d->font.setPointSizeF(points);
+    if (d->active) d->painter.setFont(d->font);
+}
+
+QSizeF QtPrinter::pageSizeTwips() const {
+    // 20 twips per point.
+    const QRectF full = d->measuring().pageLayout().fullRect(QPageLayout::Point);
+    return {full.width() * 20.0, full.height() * 20.0};
+}
+
+QSizeF QtPrinter::textSizeTwips(const QString& text) const {
+    const QFontMetricsF fm(d->font, &d->measuring());
+    const QStringList lines = splitLines(text);
+    double width = 0;
+    for (const QString& l : lines) width = std::max(width, fm.horizontalAdvance(l));
+    return {d->deviceToTwips(width), d->deviceToTwips(fm.height() * static_cast<double>(lines.size()))};
+}
+
+QtPrinter& qtPrinter() {
+    static QtPrinter p;
+    return p;
+}
+
+Printer& printer() { return current() ? *current() : qtPrinter(); }
+
+Printer* setPrinter(Printer* p) { return std::exchange(current(), p); }
+
+}  // namespace platform
