@@ -1,0 +1,537 @@
+#include "app/WindowFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+#include "app/BasisForm.h"
+#include "app/Forms.h"
+#include "compliance/PercExForm.h"
+#include "core/GlobalBAS.h"
+#include "core/MessageBox.h"
+#include "core/StringTable.h"
+#include "mean/UCLForm.h"
+#include "platform/Printing.h"
+#include "platform/Twips.h"
+#include "plot/VerdelingForm.h"
+
+namespace {
+QString res(int n) { return QString::fromStdString(LoadResString(n)); }
+
+AnalysisWindow* g_active = nullptr;
+bool g_ending = false;
+
+void defaultEnd() { QCoreApplication::exit(0); }
+EndProgramFunction g_end = defaultEnd;
+}  // namespace
+
+// ---------------------------------------------------------------------------
+void NavTabBar::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        const int index = tabAt(e->position().toPoint());
+        if (index >= 0) {
+            {
+                const QSignalBlocker block(this);
+                setCurrentIndex(index);
+            }
+            e->accept();
+            emit userSelected(index);
+            return;
+        }
+    }
+    QTabBar::mousePressEvent(e);
+}
+
+void NavTabBar::wheelEvent(QWheelEvent* e) { e->ignore(); }
+
+TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
+    setObjectName("TabStrip");
+    setAttribute(Qt::WA_NoMousePropagation);
+    panel_ = new QFrame(this);
+    static_cast<QFrame*>(panel_)->setFrameShape(QFrame::StyledPanel);
+    bar_ = new NavTabBar(this);
+    bar_->setObjectName("TabBar");
+    bar_->setDrawBase(false);
+    bar_->setExpanding(false);
+    bar_->setUsesScrollButtons(true);
+    // Keyboard selection arrives as an unblocked change of the current tab.
+    connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0) emit userSelected(index);
+    });
+    connect(bar_, &NavTabBar::userSelected, this, &TabStrip::userSelected);
+}
+
+int TabStrip::count() const { return bar_->count(); }
+int TabStrip::currentIndex() const { return bar_->currentIndex(); }
+QString TabStrip::key(int index) const { return bar_->tabData(index).toString(); }
+QString TabStrip::caption(int index) const { return bar_->tabText(index); }
+QString TabStrip::currentCaption() const { return caption(currentIndex()); }
+
+int TabStrip::indexOfKey(const QString& k) const {
+    for (int i = 0; i < bar_->count(); ++i)
+        if (key(i) == k) return i;
+    return -1;
+}
+
+TabStrip::TabNumbers TabStrip::numbers(int index) const {
+    if (index < 0 || index >= static_cast<int>(numbers_.size())) return {};
+    return numbers_[static_cast<size_t>(index)];
+}
+
+void TabStrip::setTabs(const std::vector<TabDef>& tabs) {
+    const QSignalBlocker block(bar_);
+    while (bar_->count() > 0) bar_->removeTab(bar_->count() - 1);
+    numbers_.clear();
+    for (const TabDef& t : tabs) {
+        const int i = bar_->addTab(res(t.caption));
+        bar_->setTabData(i, QString::fromUtf8(t.key.data(), static_cast<qsizetype>(t.key.size())));
+        bar_->setTabToolTip(i, res(t.tooltip));
+        numbers_.push_back({t.caption, t.tooltip});
+    }
+    if (bar_->count() > 0) bar_->setCurrentIndex(0);
+}
+
+void TabStrip::addDesignTab(const QString& k, int captionNumber, int tooltipNumber) {
+    const QSignalBlocker block(bar_);
+    const int i = bar_->addTab(QString::number(captionNumber));
+    bar_->setTabData(i, k);
+    bar_->setTabToolTip(i, QString::number(tooltipNumber));
+    numbers_.push_back({captionNumber, tooltipNumber});
+}
+
+void TabStrip::setTabTexts(int index, const QString& c, const QString& tip) {
+    const QSignalBlocker block(bar_);
+    bar_->setTabText(index, c);
+    bar_->setTabToolTip(index, tip);
+}
+
+void TabStrip::setCurrentIndexSilently(int index) {
+    const QSignalBlocker block(bar_);
+    bar_->setCurrentIndex(index);
+}
+
+void TabStrip::resizeEvent(QResizeEvent*) {
+    const int h = bar_->sizeHint().height();
+    bar_->setGeometry(0, 0, width(), h);
+    panel_->setGeometry(0, h - 1, width(), std::max(0, height() - h + 1));
+}
+
+// ---------------------------------------------------------------------------
+NavRules navigationRules(FrameKind kind) {
+    using G_ = NavGuard;
+    NavRules r;
+    auto set = [&](G_ raw, G_ desc, G_ plot, G_ lim, G_ tests, G_ mean, G_ comp) {
+        r.targets = {{80, G_::Always}, {82, raw}, {84, desc}, {86, plot},
+                     {100, lim},      {90, tests}, {92, mean}, {2850, comp}};
+    };
+    auto target = [&](int caption) -> NavTarget& {
+        for (NavTarget& t : r.targets)
+            if (t.caption == caption) return t;
+        return r.targets.front();
+    };
+    switch (kind) {
+    case FrameKind::Basis:
+        r.stripVisibleTest = true;
+        set(G_::RawMode, G_::GmgsdOk, G_::RawModeMGt2, G_::GmgsdOk, G_::GmgsdOkTests, G_::GmgsdOkTests,
+            G_::GmgsdOk);
+        target(92).clearMethodAfter = true;
+        target(2850).clearMethodBefore = true;
+        break;
+    case FrameKind::DataCtrl:
+        set(G_::RawMode, G_::GmgsdOk, G_::RawModeMGt2, G_::GmgsdOk, G_::GmgsdOkTests, G_::GmgsdOkTests,
+            G_::GmgsdOk);
+        target(90).clearMethodBefore = true;
+        target(92).clearMethodAfter = true;
+        target(2850).clearMethodBefore = true;
+        r.plotEntry = NavRules::PlotEntry::None;
+        break;
+    case FrameKind::Descript:
+        set(G_::RawMode, G_::GmgsdOk, G_::RawModeMGt2, G_::GmgsdOk, G_::GmgsdOkTests, G_::GmgsdOkTests,
+            G_::Always);
+        target(92).clearMethodAfter = true;
+        target(2850).clearMethodBefore = true;
+        r.noMatchActivates = true;
+        break;
+    case FrameKind::Grenzen:
+        set(G_::RawMode, G_::Always, G_::RawModeMGt2, G_::Own, G_::Tests, G_::Tests, G_::Always);
+        target(90).clearMethodBefore = true;
+        target(92).clearMethodBefore = true;
+        target(92).clearMethodAfter = true;
+        r.landSetsMethod = true;
+        r.plotEntry = NavRules::PlotEntry::RawModeOnly;
+        r.repaintBeforePrint = false;
+        break;
+    case FrameKind::PercEx:
+        set(G_::Always, G_::Always, G_::RawModeMGt2, G_::Always, G_::Own, G_::Always, G_::GmgsdOk);
+        target(2850).clearMethodBefore = true;
+        r.repaintBeforePrint = false;
+        break;
+    case FrameKind::Plot:
+        set(G_::Always, G_::Always, G_::Own, G_::Always, G_::Tests, G_::Tests, G_::Always);
+        target(90).clearMethodBefore = true;
+        target(92).clearMethodBefore = true;
+        target(2850).clearMethodBefore = true;
+        r.noMatchActivates = true;
+        r.plotEntry = NavRules::PlotEntry::None;
+        break;
+    case FrameKind::UCL:
+        set(G_::Always, G_::Always, G_::RawModeMGt2, G_::Always, G_::Always, G_::Own, G_::GmgsdOk);
+        target(2850).clearMethodBefore = true;
+        break;
+    case FrameKind::TwoSampComp:
+        set(G_::Always, G_::Always, G_::RawModeMGt2, G_::Always, G_::Tests, G_::Tests, G_::Own);
+        target(90).clearMethodBefore = true;
+        target(92).clearMethodBefore = true;
+        target(2850).clearMethodBefore = true;
+        r.plotEntry = NavRules::PlotEntry::RawModeOnly;
+        break;
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+AnalysisWindow::AnalysisWindow(FrameKind kind, const QString& objectName, double widthTwips,
+                               double heightTwips, QWidget* parent)
+    : QMainWindow(parent), kind_(kind), rules_(navigationRules(kind)) {
+    setObjectName(objectName);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    body_ = new QWidget(this);
+    body_->setObjectName("body");
+    setCentralWidget(body_);
+    strip_ = new TabStrip(body_);
+    strip_->lower();
+    connect(strip_, &TabStrip::userSelected, this, [this](int) { tabClick(); });
+    twips::resizeTwips(this, widthTwips, heightTwips);
+    twips::centreOnScreen(this);
+}
+
+AnalysisWindow::~AnalysisWindow() {
+    if (g_active == this) g_active = nullptr;
+}
+
+void AnalysisWindow::setCaptionNumber(int number) {
+    setWindowTitle(QString::fromStdString(G.VersieTekst) + res(number));
+}
+
+void AnalysisWindow::placeTabStrip() {
+    // The strip is sized from the main window's size, which every frame window shares.
+    placeTabStrip(60, 60, 12000 - 180, 9200 - 720);
+}
+
+void AnalysisWindow::placeTabStrip(double left, double top, double width, double height) {
+    twips::setGeometryTwips(strip_, left, top, width, height);
+    strip_->lower();
+}
+
+void AnalysisWindow::buildTabs(const std::vector<TabDef>& tabs) { strip_->setTabs(tabs); }
+
+void AnalysisWindow::buildStandardTabs(bool fullOnly) {
+    const std::optional<TabSet> set = standardTabSet(G.InvoerModus, fullOnly || G.TestsBeschikbaar);
+    if (set) buildTabs(tabsOf(*set, G.M, G.GMGSDOK));
+}
+
+void AnalysisWindow::selectTab(int index) {
+    if (index < 0 || index >= strip_->count()) return;
+    strip_->setCurrentIndexSilently(index);
+    tabClick();
+}
+
+bool AnalysisWindow::selectTabByKey(std::string_view k) {
+    const int index = strip_->indexOfKey(QString::fromUtf8(k.data(), static_cast<qsizetype>(k.size())));
+    if (index < 0) return false;
+    selectTab(index);
+    return true;
+}
+
+bool AnalysisWindow::guardHolds(NavGuard g) const {
+    switch (g) {
+    case NavGuard::Always: return true;
+    case NavGuard::RawMode: return G.InvoerModus == "R";
+    case NavGuard::RawModeMGt2: return G.InvoerModus == "R" && G.M > 2;
+    case NavGuard::GmgsdOk: return G.GMGSDOK;
+    case NavGuard::Tests: return G.TestsBeschikbaar;
+    case NavGuard::GmgsdOkTests: return G.GMGSDOK && G.TestsBeschikbaar;
+    case NavGuard::Own: return false;
+    }
+    return false;
+}
+
+void AnalysisWindow::navigateTo(const NavTarget& target, AnalysisWindow& to) {
+    hideForm(*this);
+    if (target.caption == 86) G.PlotType = "TARVOMET";
+    if (target.clearMethodBefore) G.Methode.clear();
+    showForm(to);
+    if (target.clearMethodAfter) G.Methode.clear();
+}
+
+void AnalysisWindow::tabClick() {
+    tabClickFirst();
+    if (rules_.stripVisibleTest && strip_->isHidden()) return;
+    const QString caption = strip_->currentCaption();
+    if (caption == QString::fromStdString(G.VensterNaam)) return;
+
+    for (const NavTarget& t : rules_.targets) {
+        if (caption != res(t.caption)) continue;
+        if (t.guard == NavGuard::Own) break;  // treated as no match
+        if (t.caption == 82) beforeRawDataTab();
+        if (!guardHolds(t.guard)) return;  // the clicked tab stays selected
+        FrameKind to = FrameKind::Basis;
+        switch (t.caption) {
+        case 80: to = FrameKind::Basis; break;
+        case 82: to = FrameKind::DataCtrl; break;
+        case 84: to = FrameKind::Descript; break;
+        case 86: to = FrameKind::Plot; break;
+        case 100: to = FrameKind::Grenzen; break;
+        case 90: to = FrameKind::PercEx; break;
+        case 92: to = FrameKind::UCL; break;
+        case 2850: to = FrameKind::TwoSampComp; break;
+        default: return;
+        }
+        navigateTo(t, formFor(to));
+        return;
+    }
+    noMatchTab();
+}
+
+// ---------------------------------------------------------------------------
+void AnalysisWindow::toolsHandOver(ToolsEntry entry) {
+    const bool toMean = entry == ToolsEntry::Jahr || entry == ToolsEntry::Land;
+    // 1. The target's tab on this window's strip; its click handling may already open the target.
+    if (G.InvoerModus == "R" || G.InvoerModus == "D")
+        selectTabByKey(toMean ? tabkey::Mean : tabkey::Extrapolation);
+    // 2. The method chosen before the target computes.
+    if (entry == ToolsEntry::Jahr) G.Methode = "Ap";
+    if (entry == ToolsEntry::Land && rules_.landSetsMethod) G.Methode = "Ex";
+    // 3. This window hidden, the target shown.
+    AnalysisWindow& target = formFor(toMean ? FrameKind::UCL : FrameKind::PercEx);
+    hideForm(*this);
+    showForm(target);
+    // 4. The target's method button pressed.
+    switch (entry) {
+    case ToolsEntry::Jahr: uclForm().JahrCmb->click(); break;
+    case ToolsEntry::Land: uclForm().LandCmb->click(); break;
+    case ToolsEntry::Leidel: percExForm().LeidelCmb->click(); break;
+    case ToolsEntry::Tugg: percExForm().TuggleCmb->click(); break;
+    case ToolsEntry::Wilks: percExForm().WilksCmb->click(); break;
+    }
+}
+
+void AnalysisWindow::MenuPlot_Click() {
+    switch (rules_.plotEntry) {
+    case NavRules::PlotEntry::None: return;
+    case NavRules::PlotEntry::RawModeOnly:
+        if (G.InvoerModus != "R") return;
+        break;
+    case NavRules::PlotEntry::Always: break;
+    }
+    // The fifth tab is the plot tab whenever the entry is offered; the key keeps it so otherwise too.
+    selectTabByKey(tabkey::Plot);
+}
+
+// ---------------------------------------------------------------------------
+void AnalysisWindow::MenuClose_Click() {
+    selectTab(0);
+    basisForm().MenuClose_Click();
+}
+
+void AnalysisWindow::MenuExit_Click() { basisForm().MenuExit_Click(); }
+void AnalysisWindow::MenuHelpIndex_Click() { basisForm().MenuHelpIndex_Click(); }
+void AnalysisWindow::MenuHelpZoeken_Click() { basisForm().MenuHelpZoeken_Click(); }
+void AnalysisWindow::MenuAbout_Click() { basisForm().MenuAbout_Click(); }
+
+void AnalysisWindow::MenuPrinterPrint_Click() {
+    beforePrint();
+    if (rules_.repaintBeforePrint) repaint();
+    platform::Printer& p = platform::printer();
+    bool ok = p.printWidget(centralWidget() ? centralWidget() : this);
+    if (p.jobActive()) ok = p.endDoc() && ok;
+    if (!ok) {
+        G.MeldingTitel = LoadResString(755);
+        G.Melding = LoadResString(760);
+        MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::None);
+    }
+}
+
+// ---------------------------------------------------------------------------
+QMenu* AnalysisWindow::addMenu(const char* name, int number) {
+    QMenu* m = new QMenu(QString::number(number), this);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    m->menuAction()->setProperty("Tag", number);
+    menuBar()->addMenu(m);
+    return m;
+}
+
+QMenu* AnalysisWindow::addSubMenu(QMenu* parent, const char* name, int number) {
+    QMenu* m = new QMenu(QString::number(number), parent);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    m->menuAction()->setProperty("Tag", number);
+    parent->addMenu(m);
+    return m;
+}
+
+QAction* AnalysisWindow::addEntry(QMenu* menu, const char* name, int number, std::function<void()> handler) {
+    QAction* a = new QAction(QString::number(number), menu);
+    a->setObjectName(name);
+    a->setProperty("Tag", number);
+    menu->addAction(a);
+    if (handler) connect(a, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+    return a;
+}
+
+QAction* AnalysisWindow::addSeparator(QMenu* menu, const char* name) {
+    QAction* a = menu->addSeparator();
+    a->setObjectName(name);
+    a->setProperty("Tag", 33);
+    return a;
+}
+
+QAction* AnalysisWindow::addMenuVerd(QMenu* menu) {
+    if (menu) {
+        MenuVerd = addEntry(menu, "MenuVerd", 5000, [this] { MenuVerd_Click(); });
+    } else {
+        MenuVerd = new QAction(QString::number(5000), this);
+        MenuVerd->setObjectName("MenuVerd");
+        MenuVerd->setProperty("Tag", 5000);
+        connect(MenuVerd, &QAction::triggered, this, [this] { MenuVerd_Click(); });
+        menuBar()->addAction(MenuVerd);
+    }
+    return MenuVerd;
+}
+
+void AnalysisWindow::MenuVerd_Click() {
+    VerdelingForm& v = verdelingForm();
+    if (v.isVisible()) {
+        v.Menuclose_Click();
+    } else {
+        v.show();
+        if (MenuVerd) MenuVerd->setText(res(5001));
+    }
+}
+
+QMenu* AnalysisWindow::buildFileMenu(const MenuOptions& o) {
+    MenuFile = addMenu("MenuFile", 30);
+    if (o.report) {
+        MenuPrint = addSubMenu(MenuFile, "MenuPrint", 74);
+        connect(MenuPrint, &QMenu::aboutToShow, this, [this] { MenuPrint_Click(); });
+        if (!o.printerTopLevel) {
+            MenuPrinterPrint = addEntry(MenuPrint, "MenuPrinterPrint", 76, [this] { MenuPrinterPrint_Click(); });
+            MenuPrinterPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+        }
+        if (o.reportLog) MenuLog = addEntry(MenuPrint, "MenuLog", 62, [this] { MenuLog_Click(); });
+    }
+    if (o.closeExit) {
+        MenuClose = addEntry(MenuFile, "MenuClose", 36, [this] { MenuClose_Click(); });
+        addSeparator(MenuFile, "scheiding");
+        MenuExit = addEntry(MenuFile, "MenuExit", 48, [this] { MenuExit_Click(); });
+    }
+    return MenuFile;
+}
+
+QMenu* AnalysisWindow::buildToolsMenu() {
+    MenuTools = addMenu("MenuTools", 29);
+    MenuPlot = addEntry(MenuTools, "MenuPlot", 72, [this] { MenuPlot_Click(); });
+    MenuExtrpol = addSubMenu(MenuTools, "MenuExtrpol", 50);
+    MenuAM = addSubMenu(MenuExtrpol, "MenuAM", 34);
+    MenuLand = addEntry(MenuAM, "MenuLand", 56, [this] { MenuLand_Click(); });
+    MenuJahr = addEntry(MenuAM, "MenuJahr", 54, [this] { MenuJahr_Click(); });
+    MenuDist = addSubMenu(MenuExtrpol, "MenuDist", 44);
+    MenuLeid = addEntry(MenuDist, "MenuLeid", 60, [this] { MenuLeid_Click(); });
+    MenuWilks = addEntry(MenuDist, "MenuWilks", 27, [this] { MenuWilks_Click(); });
+    MenuTugg = addEntry(MenuDist, "MenuTugg", 28, [this] { MenuTugg_Click(); });
+    MenuComp = addEntry(MenuTools, "MenuComp", 38);  // no action
+    return MenuTools;
+}
+
+QMenu* AnalysisWindow::buildHelpMenu() {
+    MenuHelp = addMenu("MenuHelp", 52);
+    MenuHelpZoeken = addEntry(MenuHelp, "MenuHelpZoeken", 23, [this] { MenuHelpZoeken_Click(); });
+    MenuHelpIndex = addEntry(MenuHelp, "MenuHelpIndex", 53, [this] { MenuHelpIndex_Click(); });
+    addSeparator(MenuHelp, "scheiding3");
+    MenuReg = addEntry(MenuHelp, "MenuReg", 51);
+    MenuReg->setVisible(false);
+    MenuAbout = addEntry(MenuHelp, "MenuAbout", 32, [this] { MenuAbout_Click(); });
+    return MenuHelp;
+}
+
+void AnalysisWindow::buildStandardMenus(const MenuOptions& o) {
+    buildFileMenu(o);
+    if (o.report && o.printerTopLevel) {
+        MenuPrinterPrint = new QAction(QString::number(76), this);
+        MenuPrinterPrint->setObjectName("MenuPrinterPrint");
+        MenuPrinterPrint->setProperty("Tag", 76);
+        connect(MenuPrinterPrint, &QAction::triggered, this, [this] { MenuPrinterPrint_Click(); });
+        menuBar()->addAction(MenuPrinterPrint);
+    }
+    buildToolsMenu();
+    buildHelpMenu();
+}
+
+// ---------------------------------------------------------------------------
+void AnalysisWindow::Form_Unload(bool& cancel) {
+    buildQuitQuestion();
+    const MsgAnswer a = MsgBox(G.Melding, G.MeldingTitel, MsgButtons::OkCancel, MsgIcon::Question);
+    if (a == MsgAnswer::Ok) {
+        endProgram();
+        return;
+    }
+    cancel = true;
+}
+
+void AnalysisWindow::closeEvent(QCloseEvent* e) {
+    // The program ends as a whole: windows are never closed one by one.
+    e->ignore();
+    if (g_ending) return;
+    bool cancel = false;
+    Form_Unload(cancel);
+}
+
+// ---------------------------------------------------------------------------
+void showForm(AnalysisWindow& w) {
+    w.show();
+    w.raise();
+    if (g_active == &w) return;
+    g_active = &w;
+    w.Form_Activate();
+}
+
+void hideForm(AnalysisWindow& w) {
+    w.hide();
+    if (g_active == &w) g_active = nullptr;
+}
+
+AnalysisWindow* activeForm() { return g_active; }
+void resetActiveForm() { g_active = nullptr; }
+
+void buildQuitQuestion() {
+    G.MeldingTitel = LoadResString(210);
+    if (G.InvoerModus == "R")
+        G.Melding = LoadResString(215) + LoadResString(220) + G.Naam + LoadResString(225);
+    else if (G.InvoerModus == "D")
+        G.Melding = LoadResString(215) + LoadResString(230) + G.Naam + LoadResString(225);
+    else
+        G.Melding = LoadResString(215) + LoadResString(220) + LoadResString(235);
+}
+
+void endProgram() {
+    g_ending = true;
+    if (g_end) g_end();
+}
+
+EndProgramFunction setEndProgramFunction(EndProgramFunction f) {
+    EndProgramFunction old = std::move(g_end);
+    g_end = f ? std::move(f) : EndProgramFunction(defaultEnd);
+    return old;
+}
+
+bool programEnding() { return g_ending; }
+void resetProgramEnding() { g_ending = false; }

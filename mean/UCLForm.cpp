@@ -1,0 +1,43 @@
+#include "mean/UCLForm.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/ScreenTexts.h"
+#include "core/GlobalBAS.h"
+#include "core/StringTable.h"
+#include "platform/Twips.h"
+
+UCLForm::UCLForm() : AnalysisWindow(FrameKind::UCL, "UCLForm") {
+    setCaptionNumber(2400);
+    placeTabStrip();
+    TabUCL = tabStrip();
+    TabUCL->setObjectName("TabUCL");
+    buildStandardMenus({.report = true});
+    addMenuVerd();
+    JahrCmb = new QPushButton(body());
+    JahrCmb->setObjectName("JahrCmb");
+    twips::setGeometryTwips(JahrCmb, 600, 7200, 1500, 495);
+    LandCmb = new QPushButton(body());
+    LandCmb->setObjectName("LandCmb");
+    twips::setGeometryTwips(LandCmb, 2400, 7200, 1500, 495);
+    UCLTxB = new QLineEdit(body());
+    UCLTxB->setObjectName("UCLTxB");
+    UCLTxB->setReadOnly(true);
+    twips::setGeometryTwips(UCLTxB, 4200, 7200, 1800, 315);
+    connect(JahrCmb, &QPushButton::clicked, this, [this] { JahrCmb_Click(); });
+    connect(LandCmb, &QPushButton::clicked, this, [this] { LandCmb_Click(); });
+    SchermTekstenLaden(this);
+}
+
+void UCLForm::Form_Activate() {
+    G.VensterNaam = LoadResString(92);
+    BasisStatus();
+}
+
+void UCLForm::BasisStatus() { buildStandardTabs(true); }
+
+void UCLForm::JahrCmb_Click() { G.Methode = "Ap"; }
+void UCLForm::LandCmb_Click() { G.Methode = "Ex"; }
+
+void UCLForm::Refresh() { repaint(); }

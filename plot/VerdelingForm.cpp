@@ -1,0 +1,42 @@
+#include "plot/VerdelingForm.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+#include "app/Forms.h"
+#include "app/ScreenTexts.h"
+#include "app/WindowFrame.h"
+#include "compliance/PercExForm.h"
+#include "core/GlobalBAS.h"
+#include "core/StringTable.h"
+#include "data/DescriptForm.h"
+#include "mean/UCLForm.h"
+#include "platform/Twips.h"
+#include "plot/PlotForm.h"
+
+VerdelingForm::VerdelingForm() {
+    setObjectName("VerdelingForm");
+    twips::resizeTwips(this, 12000, 9200);
+    twips::centreOnScreen(this);
+    setWindowTitle(QString::fromStdString(G.VersieTekst + LoadResString(5000)));
+    setCentralWidget(new QWidget(this));
+    Menuclose = new QAction(QStringLiteral("5002"), this);
+    Menuclose->setObjectName("Menuclose");
+    Menuclose->setProperty("Tag", 5002);
+    menuBar()->addAction(Menuclose);
+    connect(Menuclose, &QAction::triggered, this, [this] { Menuclose_Click(); });
+    MenuSave = new QAction(QStringLiteral("5200"), this);
+    MenuSave->setObjectName("MenuSave");
+    MenuSave->setProperty("Tag", 5200);
+    menuBar()->addAction(MenuSave);
+    SchermTekstenLaden(this);
+}
+
+void VerdelingForm::Menuclose_Click() {
+    hide();
+    const QString off = QString::fromStdString(LoadResString(5000));
+    AnalysisWindow* openers[] = {&descriptForm(), &plotForm(), percExFormLoaded() ? &percExForm() : nullptr,
+                                 &uclForm()};
+    for (AnalysisWindow* w : openers)
+        if (w && w->MenuVerd) w->MenuVerd->setText(off);
+}

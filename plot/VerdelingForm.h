@@ -1,0 +1,16 @@
+// The density picture: the lognormal density of GM and GSD, shown beside the window that opened it.
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+
+class VerdelingForm : public QMainWindow {
+    Q_OBJECT
+public:
+    VerdelingForm();
+    QAction* Menuclose;
+    QAction* MenuSave;
+    // "Off": hides the picture; the openers' MenuVerd entries read "Lognormal frequency distribution".
+    void Menuclose_Click();
+};
