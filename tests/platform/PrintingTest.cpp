@@ -1,0 +1,172 @@
+// Printing to PDF: text lines in a fixed-pitch font, images, widgets, page
+// breaks, jobs that cannot start, and the measures of the printer test dialog.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <cmath>
+
+#include "platform/Printing.h"
+#include "support/gui_PdfPrinting.h"
+
+using platform::printer;
+
+namespace {
+QString pad(const QString& s, int column) {  // blanks up to column (1-based)
+    return s.leftJustified(column - 1, u' ');
+}
+
+int pageCount(const QString& text) {
+    QString t = text;
+    while (t.endsWith(u'\f') || t.endsWith(u'\n')) t.chop(1);
+    return static_cast<int>(t.count(u'\f')) + 1;
+}
+}  // namespace
+
+TEST(Printing, LinesGoToThePdfInColumns) {
+    PdfPrintTarget pdf;
+    const QString header = pad(pad(pad("Order", 14) + "Operator", 25) + "Concentration", 50) + "Units of measurement";
+    ASSERT_TRUE(printer().printLine("Descriptive statistics"));
+    ASSERT_TRUE(printer().printLine(header));
+    ASSERT_TRUE(printer().printLine(""));
+    ASSERT_TRUE(printer().printLine(pad(pad(pad(pad("", 10) + "1", 20) + "=", 25) + "1.5", 50) + "mg/m3"));
+    EXPECT_TRUE(printer().jobActive());
+    ASSERT_TRUE(printer().endDoc());
+    EXPECT_FALSE(printer().jobActive());
+    ASSERT_TRUE(pdf.isPdf());
+    EXPECT_EQ(platform::qtPrinter().lastPdfFile(), pdf.path());
+
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext missing";
+    const QStringList lines = pdf.text().split(u'\n');
+    const auto find = [&](const QString& word) {
+        for (const QString& l : lines)
+            if (l.contains(word)) return l;
+        return QString();
+    };
+    EXPECT_FALSE(find("Descriptive statistics").isEmpty());
+    // Fixed pitch: the header's words keep their distances (columns 1, 14, 25, 50).
+    const QString h = find("Operator");
+    ASSERT_FALSE(h.isEmpty());
+    const auto at = [&](const QString& l, const QString& w) { return static_cast<int>(l.indexOf(w)); };
+    EXPECT_EQ(at(h, "Operator") - at(h, "Order"), 13);
+    EXPECT_EQ(at(h, "Concentration") - at(h, "Order"), 24);
+    EXPECT_EQ(at(h, "Units") - at(h, "Order"), 49);
+    const QString v = find("mg/m3");
+    EXPECT_EQ(at(v, "mg/m3") - at(v, "1.5"), 25);
+}
+
+TEST(Printing, LineWithLineBreaksPrintsAsSeveralLines) {
+    PdfPrintTarget pdf;
+    ASSERT_TRUE(printer().printLine("first part\r\nsecond part"));
+    ASSERT_TRUE(printer().printLine("after"));
+    ASSERT_TRUE(printer().endDoc());
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext missing";
+    QStringList lines = pdf.text().split(u'\n');
+    for (auto& l : lines) l = l.trimmed();
+    lines.removeAll(QString());
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], "first part");
+    EXPECT_EQ(lines[1], "second part");
+    EXPECT_EQ(lines[2], "after");
+}
+
+TEST(Printing, LongReportGoesOnToANewPage) {
+    PdfPrintTarget pdf;
+    for (int i = 1; i <= 150; ++i) ASSERT_TRUE(printer().printLine(QStringLiteral("line %1").arg(i)));
+    ASSERT_TRUE(printer().endDoc());
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext missing";
+    const QString text = pdf.text();
+    EXPECT_GE(pageCount(text), 2);
+    EXPECT_TRUE(text.contains("line 1\n"));
+    EXPECT_TRUE(text.contains("line 150"));
+}
+
+TEST(Printing, JobThatCannotStartIsReported) {
+    {
+        PdfPrintTarget pdf;
+        pdf.failToStart(true);
+        EXPECT_FALSE(printer().startJob());
+        EXPECT_FALSE(printer().printLine("x"));
+        EXPECT_FALSE(printer().paintImage(QImage(10, 10, QImage::Format_RGB32), {5, 5}));
+        EXPECT_FALSE(printer().endDoc());
+        EXPECT_FALSE(QFile::exists(pdf.path()));
+    }
+    // An output file that cannot be created.
+    const QString before = platform::qtPrinter().pdfOutput();
+    platform::qtPrinter().setPdfOutput("/nonexistent-folder-of-tarvomet/out.pdf");
+    EXPECT_FALSE(printer().printLine("x"));
+    EXPECT_FALSE(printer().jobActive());
+    platform::qtPrinter().setPdfOutput(before);
+}
+
+TEST(Printing, EndDocWithoutJobFails) {
+    PdfPrintTarget pdf;
+    EXPECT_FALSE(printer().endDoc());
+    EXPECT_FALSE(QFile::exists(pdf.path()));
+}
+
+TEST(Printing, ImageAndWidgetPrintAsPdf) {
+    {
+        PdfPrintTarget pdf;
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        ASSERT_TRUE(printer().paintImage(image, {5, 5}));
+        ASSERT_TRUE(printer().endDoc());
+        EXPECT_TRUE(pdf.isPdf());
+    }
+    {
+        PdfPrintTarget pdf;
+        QLabel label("Printed window");
+        label.resize(300, 80);
+        // A widget without a running job is a job of its own.
+        ASSERT_TRUE(printer().printWidget(&label));
+        EXPECT_FALSE(printer().jobActive());
+        EXPECT_TRUE(pdf.isPdf());
+    }
+}
+
+TEST(Printing, PageSizeIsAKnownPaperSize) {
+    PdfPrintTarget pdf;
+    const QSizeF page = printer().pageSizeTwips();
+    // A4 is 11906 x 16838 twips (210 x 297 mm), Letter 12240 x 15840.
+    const bool a4 = std::abs(page.width() - 11906) < 3 && std::abs(page.height() - 16838) < 3;
+    const bool letter = std::abs(page.width() - 12240) < 3 && std::abs(page.height() - 15840) < 3;
+    EXPECT_TRUE(a4 || letter) << page.width() << " x " << page.height();
+}
+
+TEST(Printing, TextSizeFollowsTextAndFont) {
+    PdfPrintTarget pdf;
+    auto& p = printer();
+    const QString name = p.fontName();
+    const double size = p.fontSize();
+    p.setFontName("Courier New");
+    p.setFontSize(10);
+    EXPECT_EQ(p.fontName(), "Courier New");
+    EXPECT_DOUBLE_EQ(p.fontSize(), 10);
+    const QSizeF one = p.textSizeTwips("abcde");
+    const QSizeF two = p.textSizeTwips("abcdeabcde");
+    EXPECT_GT(one.width(), 0);
+    EXPECT_NEAR(two.width(), 2 * one.width(), 1.0);  // fixed pitch
+    EXPECT_DOUBLE_EQ(two.height(), one.height());
+    // 10 pt is 200 twips; a line is a little taller than the font size.
+    EXPECT_GT(one.height(), 180);
+    EXPECT_LT(one.height(), 320);
+    EXPECT_NEAR(p.textSizeTwips("a\r\nb").height(), 2 * one.height(), 1.0);
+    EXPECT_DOUBLE_EQ(p.textSizeTwips("").width(), 0);
+    p.setFontSize(20);
+    EXPECT_NEAR(p.textSizeTwips("abcde").width(), 2 * one.width(), one.width() * 0.1);
+    p.setFontSize(0);  // refused: the size stays
+    EXPECT_DOUBLE_EQ(p.fontSize(), 20);
+    EXPECT_FALSE(p.fontNames().isEmpty());
+    p.setFontName(name);
+    p.setFontSize(size);
+}
+
+TEST(Printing, ReplaceablePrinter) {
+    struct Fake : platform::QtPrinter {};
+    Fake fake;
+    EXPECT_EQ(platform::setPrinter(&fake), nullptr);
+    EXPECT_EQ(&printer(), &fake);
+    EXPECT_EQ(platform::setPrinter(nullptr), &fake);
+    EXPECT_EQ(&printer(), &platform::qtPrinter());
+}
