@@ -1,25 +1,421 @@
 #include "app/BasisForm.h"
 
+#include <QAction>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
+#include "app/Forms.h"
 #include "app/ScreenTexts.h"
+#include "app/TabSets.h"
+#include "app/TvmReader.h"
+#include "core/DisplayPattern.h"
+#include "core/Estimators.h"
 #include "core/GlobalBAS.h"
+#include "core/InputChecks.h"
 #include "core/MessageBox.h"
 #include "core/StringTable.h"
+#include "data/DataCtrlForm.h"
+#include "platform/BusyCursor.h"
+#include "platform/FileDialogs.h"
+#include "platform/Help.h"
+#include "platform/MessageBoxQt.h"
 #include "platform/Twips.h"
 
+namespace {
+
+QString res(int n) { return QString::fromStdString(LoadResString(n)); }
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The display text of a number with its leading blanks removed.
+std::string trimmedDisplay(double v) { return trimBlanks(displayNumber(v)); }
+
+void setTag(QObject* o, int caption, int tooltip = 0) {
+    if (caption > 0) o->setProperty("Tag", caption);
+    if (tooltip > 0) {
+        if (auto* w = qobject_cast<QWidget*>(o)) w->setToolTip(QString::number(tooltip));
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The focus and key events of the four entry boxes, turned into the window's
+// GotFocus / KeyPress / LostFocus handlers. A box is "visited" from the focus
+// the user (or the window's own code) gives it until the focus leaves it; a
+// leave runs the box's check once per visit or edit, never for focus moves
+// caused by a message box, dialog or menu, and never while another of these
+// handlers is still running (their own focus moves and message boxes).
+class BasisFieldWatcher {
+public:
+    struct Handlers {
+        std::function<void()> gotFocus;
+        std::function<void(int)> keyPress;
+        std::function<void()> lostFocus;
+    };
+
+    void watch(QLineEdit* box, Handlers h) {
+        entries_.push_back({box, std::move(h), true});
+        QObject::connect(box, &QLineEdit::textEdited, box, [this, box] {
+            if (Entry* e = find(box)) e->pending = true;
+        });
+    }
+
+    void focusIn(QLineEdit* box, Qt::FocusReason reason) {
+        Entry* e = find(box);
+        if (!e || isWindowSwitch(reason)) return;
+        visiting_ = box;
+        e->pending = true;
+        run([&] { if (e->h.gotFocus) e->h.gotFocus(); });
+    }
+
+    void focusOut(QLineEdit* box, Qt::FocusReason reason) {
+        Entry* e = find(box);
+        if (!e || isWindowSwitch(reason) || visiting_ != box) return;
+        visiting_ = nullptr;
+        if (depth_ > 0 || !e->pending) return;
+        e->pending = false;
+        run([&] { if (e->h.lostFocus) e->h.lostFocus(); });
+    }
+
+    void enterKey(QLineEdit* box) {
+        Entry* e = find(box);
+        if (!e || depth_ > 0) return;
+        e->pending = false;
+        run([&] { if (e->h.keyPress) e->h.keyPress(13); });
+    }
+
+private:
+    struct Entry {
+        QLineEdit* box;
+        Handlers h;
+        bool pending;
+    };
+
+    static bool isWindowSwitch(Qt::FocusReason r) {
+        return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+    }
+
+    Entry* find(QLineEdit* box) {
+        for (Entry& e : entries_)
+            if (e.box == box) return &e;
+        return nullptr;
+    }
+
+    template <class F>
+    void run(F f) {
+        ++depth_;
+        f();
+        --depth_;
+    }
+
+    std::vector<Entry> entries_;
+    QLineEdit* visiting_ = nullptr;
+    int depth_ = 0;
+};
+
+namespace {
+
+// A text box of the window whose focus and Enter key go to the watcher.
+class EntryBox : public QLineEdit {
+public:
+    EntryBox(QWidget* parent, std::shared_ptr<BasisFieldWatcher> watcher)
+        : QLineEdit(parent), watcher_(std::move(watcher)) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        watcher_->focusIn(this, e->reason());
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QLineEdit::focusOutEvent(e);
+        watcher_->focusOut(this, e->reason());
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            watcher_->enterKey(this);
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+
+private:
+    std::shared_ptr<BasisFieldWatcher> watcher_;  // shared: the boxes may outlive the window's members
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+UpDownControl::UpDownControl(QWidget* parent) : QWidget(parent) {
+    up_ = new QToolButton(this);
+    up_->setArrowType(Qt::UpArrow);
+    up_->setObjectName("up");
+    up_->setAutoRepeat(true);
+    up_->setFocusPolicy(Qt::NoFocus);
+    down_ = new QToolButton(this);
+    down_->setArrowType(Qt::DownArrow);
+    down_->setObjectName("down");
+    down_->setAutoRepeat(true);
+    down_->setFocusPolicy(Qt::NoFocus);
+    connect(up_, &QToolButton::clicked, this, [this] { step(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
+}
+
+void UpDownControl::setRange(int min, int max) {
+    min_ = min;
+    max_ = max;
+    value_ = std::clamp(value_, min_, max_);
+}
+
+void UpDownControl::setValueSilently(int v) { value_ = std::clamp(v, min_, max_); }
+
+void UpDownControl::step(int delta) {
+    const int v = std::clamp(value_ + delta, min_, max_);
+    if (v == value_) return;
+    value_ = v;
+    emit changed(value_);
+}
+
+void UpDownControl::resizeEvent(QResizeEvent*) {
+    const int h = height() / 2;
+    up_->setGeometry(0, 0, width(), h);
+    down_->setGeometry(0, h, width(), height() - h);
+}
+
+// ---------------------------------------------------------------------------
 BasisForm::BasisForm() : AnalysisWindow(FrameKind::Basis, "BasisForm") {
-    setWindowTitle(QString::fromStdString(G.VersieTekst + " " + LoadResString(3)));
+    setWindowTitle(qs(G.VersieTekst + " " + LoadResString(3)));
     placeTabStrip();
     TabBasisForm = tabStrip();
     TabBasisForm->setObjectName("TabBasisForm");
     TabBasisForm->addDesignTab("data", 80, 81);
     TabBasisForm->addDesignTab("raw", 82, 83);
-    buildStandardMenus();
-    NameTxB = new QLineEdit(body());
-    NameTxB->setObjectName("NameTxB");
-    twips::setGeometryTwips(NameTxB, 1800, 1200, 4000, 315);
+    // A click on a tab takes the focus, so a box being left is checked first.
+    TabBasisForm->bar()->setFocusPolicy(Qt::StrongFocus);
+    buildMenus();
+    buildControls();
 }
+
+BasisForm::~BasisForm() = default;
+
+void BasisForm::buildMenus() {
+    MenuFile = addMenu("MenuFile", 30);
+    MenuNewTvmFil = addEntry(MenuFile, "MenuNewTvmFil", 64, [this] { MenuNewTvmFil_Click(); });
+    MenuNewTvmFil->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    MenuOpen = addEntry(MenuFile, "MenuOpen", 68, [this] { menuopen_Click(); });
+    MenuOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    MenuOpdatbas = addEntry(MenuFile, "MenuOpdatbas", 66);
+    MenuOpSprSht = addEntry(MenuFile, "MenuOpSprSht", 70);
+    for (QAction* a : {MenuOpdatbas, MenuOpSprSht}) {
+        a->setVisible(false);
+        a->setEnabled(false);
+    }
+    MenuClose = addEntry(MenuFile, "MenuClose", 36, [this] { MenuClose_Click(); });
+    addSeparator(MenuFile, "Scheiding1");
+    MenuExit = addEntry(MenuFile, "MenuExit", 48, [this] { MenuExit_Click(); });
+
+    buildToolsMenu();
+
+    MenuPrinterPrint = new QAction(QString::number(76), this);
+    MenuPrinterPrint->setObjectName("MenuPrinterPrint");
+    MenuPrinterPrint->setProperty("Tag", 76);
+    MenuPrinterPrint->setVisible(false);
+    MenuPrinterPrint->setEnabled(false);
+    menuBar()->addAction(MenuPrinterPrint);
+
+    MenuOptions = addMenu("MenuOptions", 31);
+    MenuColor = addEntry(MenuOptions, "MenuColor", 26);
+    MenuLanguage = addEntry(MenuOptions, "MenuLanguage", 58);
+    MnuFont = addEntry(MenuOptions, "MnuFont", 24);
+    MenuOptions->menuAction()->setVisible(false);
+    MenuOptions->menuAction()->setEnabled(false);
+
+    MenuHelp = addMenu("MenuHelp", 52);
+    MenuHelpHoofdstuk = addEntry(MenuHelp, "MenuHelpHoofdstuk", 51, [this] { MenuHelpHoofdstuk_Click(); });
+    MenuHelpIndex = addEntry(MenuHelp, "MenuHelpIndex", 53, [this] { MenuHelpIndex_Click(); });
+    MenuHelpZoeken = addEntry(MenuHelp, "menuHelpZoeken", 23, [this] { MenuHelpZoeken_Click(); });
+    addSeparator(MenuHelp, "scheiding3");
+    MenuWebsite = addEntry(MenuHelp, "MenuWebsite", 57);
+    MenuEmail = addEntry(MenuHelp, "MenuEmail", 8);
+    MenuAbout = addEntry(MenuHelp, "MenuAbout", 32, [this] { MenuAbout_Click(); });
+}
+
+void BasisForm::buildControls() {
+    QWidget* b = body();
+    auto frame = [](QWidget* parent, const char* name, int caption, int tooltip) {
+        auto* f = new QGroupBox(parent);
+        f->setObjectName(name);
+        setTag(f, caption, tooltip);
+        return f;
+    };
+    auto label = [](QWidget* parent, const char* name, int caption, int tooltip) {
+        auto* l = new QLabel(parent);
+        l->setObjectName(name);
+        setTag(l, caption, tooltip);
+        return l;
+    };
+    watcher_ = std::make_shared<BasisFieldWatcher>();
+    auto textBox = [this](QWidget* parent, const char* name, int tooltip) {
+        auto* t = new EntryBox(parent, watcher_);
+        t->setObjectName(name);
+        setTag(t, 0, tooltip);
+        return t;
+    };
+
+    DesRawFrame = frame(b, "DesRawFrame", 202, 203);
+    twips::setGeometryTwips(DesRawFrame, 480, 600, 5400, 1440);
+    RawOpt = new QRadioButton(DesRawFrame);
+    RawOpt->setObjectName("RawOpt");
+    setTag(RawOpt, 200, 204);
+    twips::setGeometryTwips(RawOpt, 240, 360, 4900, 375);
+    DesOpt = new QRadioButton(DesRawFrame);
+    DesOpt->setObjectName("DesOpt");
+    setTag(DesOpt, 201, 205);
+    twips::setGeometryTwips(DesOpt, 240, 840, 4900, 375);
+    connect(RawOpt, &QRadioButton::toggled, this, [this](bool on) { optionToggled(RawOpt, on); });
+    connect(DesOpt, &QRadioButton::toggled, this, [this](bool on) { optionToggled(DesOpt, on); });
+
+    WindnrFrm = frame(b, "WindnrFrm", 0, 0);
+    twips::setGeometryTwips(WindnrFrm, 10560, 600, 840, 600);
+    WindnrLbl = label(WindnrFrm, "WindnrLbl", 0, 0);
+    WindnrLbl->setAlignment(Qt::AlignCenter);
+    twips::setGeometryTwips(WindnrLbl, 60, 180, 720, 360);
+
+    IdentFrame = frame(b, "IdentFrame", 300, 0);
+    twips::setGeometryTwips(IdentFrame, 480, 2220, 10920, 1680);
+    NameLbl = label(IdentFrame, "NameLbl", 400, 401);
+    twips::setGeometryTwips(NameLbl, 240, 420, 2800, 315);
+    NameTxB = textBox(IdentFrame, "NameTxB", 401);
+    twips::setGeometryTwips(NameTxB, 3120, 380, 5200, 345);
+    SampSizLbl = label(IdentFrame, "SampSizLbl", 301, 304);
+    twips::setGeometryTwips(SampSizLbl, 240, 1020, 2800, 315);
+    SampSizTxB = textBox(IdentFrame, "SampSizTxB", 304);
+    twips::setGeometryTwips(SampSizTxB, 3120, 980, 1200, 345);
+    SampSize_UpD = new UpDownControl(IdentFrame);
+    SampSize_UpD->setObjectName("SampSize_UpD");
+    SampSize_UpD->setRange(2, 2000);
+    SampSize_UpD->setToolTip("press arrows to increase/decrease ");
+    twips::setGeometryTwips(SampSize_UpD, 4320, 980, 255, 345);
+    connect(SampSize_UpD, &UpDownControl::changed, this, [this](int) { SampSize_UpD_Change(); });
+    CmdContinu = new QPushButton(IdentFrame);
+    CmdContinu->setObjectName("CmdContinu");
+    setTag(CmdContinu, 96, 97);
+    twips::setGeometryTwips(CmdContinu, 8760, 900, 1800, 495);
+    connect(CmdContinu, &QPushButton::clicked, this, [this] { CmdContinu_Click(); });
+
+    DescriptFrame = frame(b, "DescriptFrame", 2000, 2001);
+    twips::setGeometryTwips(DescriptFrame, 480, 4080, 10920, 2280);
+    GMLbl = label(DescriptFrame, "GMLbl", 2006, 2007);
+    twips::setGeometryTwips(GMLbl, 240, 420, 3600, 315);
+    GMTxB = textBox(DescriptFrame, "GMTxB", 2007);
+    twips::setGeometryTwips(GMTxB, 3960, 380, 2000, 345);
+    DimLbl1 = label(DescriptFrame, "DimLbl", 0, 0);
+    twips::setGeometryTwips(DimLbl1, 6060, 420, 1800, 315);
+    GSDLbl = label(DescriptFrame, "GSDLbl", 2008, 2009);
+    twips::setGeometryTwips(GSDLbl, 240, 960, 3600, 315);
+    GSDTxB = textBox(DescriptFrame, "GSDTxB", 2009);
+    twips::setGeometryTwips(GSDTxB, 3960, 920, 2000, 345);
+    DegreesLbl[0] = label(DescriptFrame, "DegreesLbl0", 2004, 2005);
+    twips::setGeometryTwips(DegreesLbl[0], 240, 1500, 3600, 315);
+    DegreesLbl[1] = label(DescriptFrame, "DegreesLbl1", 0, 2005);
+    twips::setGeometryTwips(DegreesLbl[1], 3960, 1500, 2000, 315);
+    OriModiCmd = new QPushButton(DescriptFrame);
+    OriModiCmd->setObjectName("OriModiCmd");
+    setTag(OriModiCmd, 0, 99);
+    OriModiCmd->setText(res(725));
+    twips::setGeometryTwips(OriModiCmd, 8760, 1380, 1800, 495);
+    connect(OriModiCmd, &QPushButton::clicked, this, [this] { OriModiCmd_Click(); });
+
+    BoodschFrame = frame(b, "BoodschFrame", 0, 0);
+    twips::setGeometryTwips(BoodschFrame, 480, 6540, 10920, 1680);
+    BoodschLbl = label(BoodschFrame, "BoodschLbl", 0, 0);
+    BoodschLbl->setTextFormat(Qt::PlainText);
+    BoodschLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BoodschLbl->setWordWrap(true);
+    twips::setGeometryTwips(BoodschLbl, 240, 300, 10440, 1260);
+
+    watcher_->watch(NameTxB, {[this] { NameTxB_GotFocus(); }, [this](int k) { NameTxB_KeyPress(k); },
+                              [this] { NameTxB_LostFocus(); }});
+    watcher_->watch(SampSizTxB, {[this] { SampSizTxB_GotFocus(); }, [this](int k) { SampSizTxB_KeyPress(k); },
+                                 [this] { SampSizTxB_LostFocus(); }});
+    watcher_->watch(GMTxB, {[this] { GMTxB_GotFocus(); }, [this](int k) { GMTxB_KeyPress(k); },
+                            [this] { GMTxB_LostFocus(); }});
+    watcher_->watch(GSDTxB, {[this] { GSDTxB_GotFocus(); }, [this](int k) { GSDTxB_KeyPress(k); },
+                             [this] { GSDTxB_LostFocus(); }});
+
+    setTabOrder(RawOpt, DesOpt);
+    setTabOrder(DesOpt, NameTxB);
+    setTabOrder(NameTxB, SampSizTxB);
+    setTabOrder(SampSizTxB, CmdContinu);
+    setTabOrder(CmdContinu, GMTxB);
+    setTabOrder(GMTxB, GSDTxB);
+    setTabOrder(GSDTxB, OriModiCmd);
+}
+
+// ---------------------------------------------------------------------------
+// Small helpers
+
+void BasisForm::setStep(const char* step) { WindnrLbl->setText(QString::fromLatin1(step)); }
+
+void BasisForm::setMessage(const QString& text) {
+    BoodschFrame->setVisible(true);
+    BoodschLbl->setVisible(true);
+    BoodschLbl->setText(platform::screenText(text.toStdString()));
+}
+
+QString BasisForm::welcomeText() {
+    return qs(LoadResString(20) + G.CR + LoadResString(21) + G.CR + LoadResString(22));
+}
+
+void BasisForm::setFileEntriesEnabled(bool enabled) {
+    MenuOpen->setEnabled(enabled);
+    MenuNewTvmFil->setEnabled(enabled);
+}
+
+std::string BasisForm::nameBoxText() const { return NameTxB->text().toStdString(); }
+
+void BasisForm::selectOption(QRadioButton* option) {
+    if (option->isChecked()) return;
+    const bool before = optionByCode_;
+    optionByCode_ = true;
+    option->setChecked(true);
+    optionByCode_ = before;
+}
+
+void BasisForm::optionToggled(QRadioButton* option, bool checked) {
+    if (!checked) return;
+    if (optionByCode_) {
+        // Selected from code: the option's click handling runs at this point.
+        const bool before = optionByCode_;
+        optionByCode_ = false;
+        if (option == RawOpt)
+            RawOpt_Click();
+        else
+            DesOpt_Click();
+        optionByCode_ = before;
+        return;
+    }
+    // The user's choice. Choosing the descriptive statistics closes the current
+    // data set; merely giving the option the focus does nothing.
+    if (option == RawOpt)
+        RawOpt_Click();
+    else
+        DesOpt_GotFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Activation and state
 
 void BasisForm::Form_Activate() {
     G.VensterNaam = LoadResString(80);
@@ -27,36 +423,414 @@ void BasisForm::Form_Activate() {
     BasisStatus();
 }
 
-void BasisForm::BasisStatus() {
-    const std::optional<BasisTabState> st = basisTabState(
-        {G.InvoerModus, G.BasisOK, G.GMGSDOK, G.NewTvmFile, G.TestsBeschikbaar, G.M});
-    if (!st) return;
-    TabBasisForm->setVisible(st->stripVisible);
-    if (st->stripVisible && st->set) buildTabs(tabsOf(*st->set, G.M, G.GMGSDOK));
-}
-
 void BasisForm::showInitialState() {
-    TabBasisForm->hide();
+    IdentFrame->setVisible(false);
+    DescriptFrame->setVisible(false);
+    BoodschFrame->setVisible(true);
+    setStep("2");
+    TabBasisForm->setVisible(false);
+    setMessage(welcomeText());
     NameTxB->clear();
+    SampSizTxB->clear();
+    GMTxB->clear();
+    GSDTxB->clear();
     G.Dimensie.clear();
     G.Duration.clear();
     G.RefPeriode.clear();
+    update();
+    OriModiCmd->setText(res(725));
+    OriModiCmd->setVisible(false);
     G.Modified = false;
+    CmdContinu->setVisible(false);
+}
+
+void BasisForm::BasisStatus() {
+    StatusBepalen();
+    BoodschFrame->setVisible(true);
+    MenuExtrpol->menuAction()->setEnabled(false);
+    MenuTools->menuAction()->setVisible(true);
+    MenuPlot->setEnabled(true);
+
+    if (G.InvoerModus == "D") {
+        IdentFrame->setVisible(true);
+        CmdContinu->setVisible(false);
+        NameTxB->setReadOnly(false);
+        NameTxB->setVisible(true);
+        SampSizTxB->setReadOnly(false);
+        NameTxB->setText(qs(G.Naam));
+        SampSizTxB->setText(G.M <= 1 ? QString() : qs(displayNumber(G.M)));
+        const bool gmValid = G.GM >= 0.0001 && G.GM <= 10000;
+        GMTxB->setText(gmValid ? qs(displayNumber(G.GM)) : QString());
+        // Every valid GSD is shown, the lower bound 1.001 included.
+        const bool gsdValid = G.GSD >= 1.001 && G.GSD <= 1000;
+        GSDTxB->setText(gsdValid ? qs(displayNumber(G.GSD)) : QString());
+        MenuPlot->setEnabled(false);
+        if (!G.BasisOK) {
+            BoodschFrame->setVisible(true);
+            DescriptFrame->setVisible(false);
+            OriModiCmd->setVisible(false);
+            MenuTools->menuAction()->setVisible(false);
+        } else {
+            BoodschFrame->setVisible(false);
+            DescriptFrame->setVisible(true);
+            Vrijheidsgraden();
+            DegreesLbl[1]->setText(qs(displayNumber(G.Df)));
+            GMTxB->setReadOnly(false);
+            GSDTxB->setReadOnly(false);
+            DimLbl1->setText(qs(G.Dimensie));
+            if (G.GMGSDOK) {
+                if (G.TestsBeschikbaar) MenuExtrpol->menuAction()->setEnabled(true);
+            } else {
+                MenuTools->menuAction()->setVisible(false);
+                (gmValid ? GSDTxB : GMTxB)->setFocus(Qt::OtherFocusReason);
+                OriModiCmd->setVisible(false);
+            }
+        }
+    } else if (G.InvoerModus == "R") {
+        BoodschFrame->setVisible(false);
+        IdentFrame->setVisible(true);
+        NameTxB->setText(qs(G.Naam));
+        NameTxB->setReadOnly(false);
+        SampSizTxB->setReadOnly(false);
+        SampSizTxB->setText(qs(displayNumber(G.M)));
+        // Modify/Reset stays out of reach with raw data: with detection limits
+        // it would shrink M to Df + 1 and drop measured values.
+        OriModiCmd->setVisible(false);
+        if (G.BasisOK) {
+            BoodschFrame->setVisible(false);
+            CmdContinu->setVisible(true);
+            if (G.GMGSDOK) {
+                MenuExtrpol->menuAction()->setEnabled(G.TestsBeschikbaar);
+            } else {
+                MenuTools->menuAction()->setVisible(false);
+                MenuPlot->setEnabled(false);
+            }
+        } else {
+            BoodschFrame->setVisible(true);
+            DescriptFrame->setVisible(false);
+            MenuTools->menuAction()->setVisible(false);
+        }
+    } else {
+        IdentFrame->setVisible(false);
+        NameTxB->setReadOnly(false);
+        SampSizTxB->setReadOnly(false);
+        MenuTools->menuAction()->setVisible(false);
+        update();
+        return;
+    }
+
+    if (const std::optional<BasisTabState> st = basisTabState(
+            {G.InvoerModus, G.BasisOK, G.GMGSDOK, G.NewTvmFile, G.TestsBeschikbaar, G.M})) {
+        if (!st->stripVisible) {
+            TabBasisForm->setVisible(false);
+        } else {
+            TabBasisForm->setVisible(true);
+            if (st->menuExtrpolVisible) MenuExtrpol->menuAction()->setVisible(*st->menuExtrpolVisible);
+            if (st->menuPlotVisible) MenuPlot->setVisible(*st->menuPlotVisible);
+            if (st->set) buildTabs(tabsOf(*st->set, G.M, G.GMGSDOK));
+        }
+    }
+    platform::setBusy(false);
+    update();
 }
 
 void BasisForm::beforeRawDataTab() {
     if (G.NewTvmFile) BasisStatus();
 }
 
-void BasisForm::MenuClose_Click() { Sluiten(); }
+// ---------------------------------------------------------------------------
+// Data mode
+
+void BasisForm::RawOpt_Click() {
+    if (!G.InvoerModus.empty()) MenuClose_Click();
+    G.InvoerModus = "R";
+    setStep("8");
+    setFileEntriesEnabled(true);
+    MenuExtrpol->menuAction()->setEnabled(false);
+    setMessage(qs(G.CR + LoadResString(240)));
+    BasisStatus();
+    IdentFrame->setVisible(false);
+}
+
+void BasisForm::DesOpt_GotFocus() {
+    if (!G.InvoerModus.empty()) MenuClose_Click();
+    G.InvoerModus = "D";
+    setStep("7");
+    selectOption(DesOpt);
+    setFileEntriesEnabled(false);
+    MenuExtrpol->menuAction()->setEnabled(false);
+    setMessage(qs(G.CR + LoadResString(245)));
+    CmdContinu->setVisible(false);
+    IdentFrame->setVisible(true);
+    BasisStatus();
+    NameTxB->setFocus(Qt::OtherFocusReason);
+}
+
+void BasisForm::DesOpt_Click() {
+    G.InvoerModus = "D";
+    setStep("7");
+    setFileEntriesEnabled(false);
+    MenuExtrpol->menuAction()->setEnabled(false);
+    setMessage(qs(G.CR + LoadResString(245)));
+    CmdContinu->setVisible(false);
+    BasisStatus();
+    IdentFrame->setVisible(true);
+    NameTxB->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+// Identification
+
+void BasisForm::NameTxB_GotFocus() {
+    setStep("4");
+    NameTxB->selectAll();
+}
+
+void BasisForm::NameTxB_KeyPress(int key) {
+    if (key != 13) return;
+    ControleNaam(G.Naam);
+    BasisStatus();
+}
+
+void BasisForm::NameTxB_LostFocus() {
+    ControleNaam(G.Naam);
+    BasisStatus();
+}
+
+void BasisForm::SampSizTxB_GotFocus() {
+    if (G.Naam.empty()) {
+        // No size without a name.
+        NameTxB->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    setStep("3a");
+    SampSizTxB->selectAll();
+}
+
+void BasisForm::SampSizTxB_KeyPress(int key) {
+    if (key != 9 && key != 13) return;
+    ControleM(trimBlanks(SampSizTxB->text().toStdString()), G.M);
+    BasisStatus();
+}
+
+void BasisForm::SampSizTxB_LostFocus() {
+    if (G.Naam.empty()) return;
+    ControleM(trimBlanks(SampSizTxB->text().toStdString()), G.M);
+    BasisStatus();
+    if (G.M < 2 || G.M > 2000) SampSizTxB->setFocus(Qt::OtherFocusReason);
+}
+
+void BasisForm::SampSize_UpD_Change() {
+    SampSizTxB->setText(QString::number(SampSize_UpD->value()));
+}
+
+// ---------------------------------------------------------------------------
+// Known statistics
+
+void BasisForm::GMTxB_GotFocus() {
+    setStep("14");
+    GMTxB->setSelection(0, static_cast<int>(trimBlanks(GMTxB->text().toStdString()).size()));
+}
+
+void BasisForm::GSDTxB_GotFocus() {
+    setStep("20");
+    if (G.GSD >= 1.001 && G.GSD <= 1000) GSDTxB->setText(qs(trimmedDisplay(G.GSD)));
+    GSDTxB->selectAll();
+}
+
+void BasisForm::statisticLeave(QLineEdit* box, double& field, bool gsd) {
+    const std::string text = trimBlanks(box->text().toStdString());
+    if (gsd)
+        ControleGSD(text, field);
+    else
+        ControleGM(text, field);
+    if (G.InvoerModus == "D") {
+        const int length = static_cast<int>(plainNumberText(field).size());
+        if (G.AantalCijfers < length) G.AantalCijfers = length;
+    }
+    BasisStatus();
+}
+
+void BasisForm::GMTxB_KeyPress(int key) {
+    if (key == 9 || key == 13) statisticLeave(GMTxB, G.GM, false);
+}
+
+void BasisForm::GMTxB_LostFocus() { statisticLeave(GMTxB, G.GM, false); }
+
+void BasisForm::GSDTxB_KeyPress(int key) {
+    if (key == 9 || key == 13) statisticLeave(GSDTxB, G.GSD, true);
+}
+
+void BasisForm::GSDTxB_LostFocus() { statisticLeave(GSDTxB, G.GSD, true); }
+
+void BasisForm::OriModiCmd_Click() {
+    // Never with raw data: there M := Df + 1 would drop measured values.
+    if (G.InvoerModus == "R") return;
+    QLineEdit* boxes[] = {NameTxB, SampSizTxB, GMTxB, GSDTxB};
+    if (!G.Modified) {
+        OriModiCmd->setText(res(730));
+        G.Modified = true;
+        for (QLineEdit* b : boxes) b->setReadOnly(false);
+        savedNaam_ = G.Naam;
+        G.Naam += LoadResString(765);
+        savedM_ = G.M;
+        G.M = G.Df + 1;
+        savedDf_ = G.Df;
+        savedGM_ = G.GM;
+        savedGSD_ = G.GSD;
+    } else {
+        OriModiCmd->setText(res(725));
+        G.Modified = false;
+        for (QLineEdit* b : boxes) b->setReadOnly(true);
+        G.Naam = savedNaam_;
+        G.M = savedM_;
+        G.Df = savedDf_;
+        G.GM = savedGM_;
+        G.GSD = savedGSD_;
+    }
+    NameTxB->setText(qs(G.Naam));
+    GMTxB->setText(qs(displayNumber(G.GM)));
+    GSDTxB->setText(qs(displayNumber(G.GSD)));
+    SampSizTxB->setText(qs(displayNumber(G.M)));
+    DegreesLbl[1]->setText(qs(displayNumber(G.Df)));
+    repaint();
+}
+
+void BasisForm::CmdContinu_Click() {
+    BasisStatus();
+    if (G.M >= 0 && G.M <= 2000) {
+        const size_t n = static_cast<size_t>(G.M) + 1;
+        G.C.resize(n, 0.0);
+        G.CTransf.resize(n, 0.0);
+    }
+    selectTab(1);
+}
+
+
+// ---------------------------------------------------------------------------
+// The raw data file
+
+void BasisForm::menuopen_Click() {
+    G.InvoerModus = "R";
+    TvmOpen();
+}
+
+void BasisForm::TvmOpen() {
+    G.Melding = LoadResString(902);
+    G.MeldingTitel = LoadResString(904);
+
+    platform::FileDialogRequest request;
+    request.filter = "Tarvomet Files (*.tvm)|*.tvm";
+    request.defaultExtension = "tvm";
+    request.fileName = lastOpenName_;  // the name chosen last time
+    request.helpButton = true;
+    request.helpFile = "Tarvowin.chm";
+    request.helpContext = 100170;
+    const std::optional<QString> chosen = platform::fileDialogs().openFile(request);
+    if (chosen) lastOpenName_ = *chosen;
+    // Cancel is no choice: the current data set and its name stay.
+    const std::string name = chosen ? trimBlanks(chosen->toStdString()) : std::string();
+    if (name.empty()) {
+        MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::None);
+        return;
+    }
+
+    platform::BusyCursor busy;
+    G.MeldingTitel = LoadResString(910) + name;
+    // The whole file is read and checked before anything of the data set changes.
+    std::string text;
+    if (!readWholeFile(name, text)) return;
+    TvmReadResult result = readTvmText(text);
+    if (!result.accepted()) {
+        G.Melding = LoadResString(result.message);
+        busy.release();
+        MsgBox(trimBlanks(G.Melding), G.MeldingTitel, MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    G.Melding.clear();
+    storeTvmSeries(name, result.values);
+    busy.release();
+    hideForm(*this);
+    showForm(dataCtrlForm());
+}
+
+void BasisForm::MenuNewTvmFil_Click() {
+    MenuClose_Click();
+    selectOption(RawOpt);
+    BasisStatus();
+    setStep("6");
+    G.NewTvmFile = true;
+    G.DetectieActief = false;
+    G.InvoerModus = "R";
+    IdentFrame->setVisible(true);
+    DesRawFrame->setEnabled(false);
+    setFileEntriesEnabled(false);
+    setMessage(qs(G.CR + LoadResString(250)));
+    update();
+    NameTxB->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+// Closing the data set and quitting
+
+void BasisForm::MenuClose_Click() {
+    setStep("2");
+    setFileEntriesEnabled(true);
+    MenuExtrpol->menuAction()->setEnabled(false);
+    Sluiten();
+}
 
 void BasisForm::Sluiten() {
     G.Naam.clear();
     G.M = 0;
-    G.InvoerModus.clear();
-    G.BasisOK = G.GMGSDOK = G.TestsBeschikbaar = G.NewTvmFile = false;
-    TabBasisForm->hide();
-    NameTxB->clear();
+    if (G.InvoerModus == "R") {
+        G.InvoerModus.clear();
+        G.C.assign(1, 0.0);
+        G.CTransf.assign(1, 0.0);
+    } else {
+        G.InvoerModus.clear();
+    }
+    G.GMGSDOK = false;
+    G.BasisOK = false;
+    if (G.TestsBeschikbaar) StatusBepalen();
+    G.TestsBeschikbaar = false;
+    G.NewTvmFile = false;
+    G.SortOrder = "Onbekend";
+    G.MeldingTitel.clear();
+    G.Melding.clear();
+    G.InvoerFout = 0;
+    TabBasisForm->setVisible(false);
+    G.DetectieActief = false;
+    G.DetecOnderGrens = 0;
+    G.DetecBovenGrens = 0;
+    G.RegressieSchatting = false;
+    DesRawFrame->setEnabled(true);
+    DesRawFrame->setVisible(true);
+    selectOption(RawOpt);
+    G.BasisOK = false;
+    IdentFrame->setVisible(false);
+    if (!NameTxB->text().isEmpty()) NameTxB->clear();
+    NameTxB->setReadOnly(false);
+    G.Naam.clear();
+    if (!SampSizTxB->text().isEmpty()) SampSizTxB->clear();
+    SampSizTxB->setReadOnly(false);
+    G.Dimensie.clear();
+    G.Duration.clear();
+    G.RefPeriode.clear();
+    DescriptFrame->setVisible(false);
+    DegreesLbl[1]->clear();
+    if (!GMTxB->text().isEmpty()) GMTxB->clear();
+    if (!GSDTxB->text().isEmpty()) GSDTxB->clear();
+    G.Df = 0;
+    G.GM = 0;
+    G.GSD = 0;
+    setMessage(welcomeText());
+    MenuTools->menuAction()->setVisible(false);
+    OriModiCmd->setText(res(725));
+    OriModiCmd->setVisible(false);
+    G.Modified = false;
+    CmdContinu->setVisible(false);
+    repaint();
 }
 
 void BasisForm::MenuExit_Click() {
@@ -64,6 +838,30 @@ void BasisForm::MenuExit_Click() {
     if (MsgBox(G.Melding, G.MeldingTitel, MsgButtons::YesNo, MsgIcon::None, 1) == MsgAnswer::Yes) endProgram();
 }
 
-void BasisForm::MenuHelpIndex_Click() {}
-void BasisForm::MenuHelpZoeken_Click() {}
+// ---------------------------------------------------------------------------
+// Help
+
+namespace {
+void helpOrMessage(QWidget* window, platform::HelpCommand command, const char* failure) {
+    const QString file = platform::applicationHelpFile();
+    if (file.isEmpty()) {
+        MsgBox(failure, window->windowTitle().toStdString(), MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    platform::showHelp(file, command);
+}
+}  // namespace
+
+void BasisForm::MenuHelpHoofdstuk_Click() {
+    helpOrMessage(this, platform::HelpCommand::Contents, "Unable to display Help Contents of Tarvowin.chm.");
+}
+
+void BasisForm::MenuHelpIndex_Click() {
+    helpOrMessage(this, platform::HelpCommand::Index, "Unable to display Help Index of Tarvowin.chm.");
+}
+
+void BasisForm::MenuHelpZoeken_Click() {
+    helpOrMessage(this, platform::HelpCommand::Search, "Unable to display Help Search of Tarvowin.chm.");
+}
+
 void BasisForm::MenuAbout_Click() {}

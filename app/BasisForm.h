@@ -1,31 +1,160 @@
-// The main window: data mode, identification and the navigation strip TabBasisForm.
+// The main window: data mode, identification, known statistics, the raw data
+// file reader, closing the data set and quitting, and the navigation strip
+// TabBasisForm.
 #pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
 
 #include "app/WindowFrame.h"
 
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class BasisFieldWatcher;
+
+// The up-down control beside the sample-size box: two arrow buttons over a
+// whole-number value; a change by the user is announced by `changed`.
+class UpDownControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit UpDownControl(QWidget* parent);
+    int value() const { return value_; }
+    void setRange(int min, int max);
+    // Sets the value without announcing it.
+    void setValueSilently(int v);
+    QToolButton* upButton() const { return up_; }
+    QToolButton* downButton() const { return down_; }
+signals:
+    void changed(int value);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void step(int delta);
+    QToolButton* up_;
+    QToolButton* down_;
+    int min_ = 2, max_ = 2000, value_ = 2;
+};
 
 class BasisForm : public AnalysisWindow {
     Q_OBJECT
 public:
     BasisForm();
+    ~BasisForm() override;
 
-    TabStrip* TabBasisForm;
-    QLineEdit* NameTxB;
+    // Controls, named as the window's design names them.
+    TabStrip* TabBasisForm = nullptr;
+    QGroupBox* DesRawFrame = nullptr;
+    QRadioButton* RawOpt = nullptr;
+    QRadioButton* DesOpt = nullptr;
+    QGroupBox* IdentFrame = nullptr;
+    QLabel* NameLbl = nullptr;
+    QLineEdit* NameTxB = nullptr;
+    QLabel* SampSizLbl = nullptr;
+    QLineEdit* SampSizTxB = nullptr;
+    UpDownControl* SampSize_UpD = nullptr;
+    QPushButton* CmdContinu = nullptr;
+    QGroupBox* DescriptFrame = nullptr;
+    QLabel* GMLbl = nullptr;
+    QLineEdit* GMTxB = nullptr;
+    QLabel* GSDLbl = nullptr;
+    QLineEdit* GSDTxB = nullptr;
+    QLabel* DegreesLbl[2] = {nullptr, nullptr};
+    QLabel* DimLbl1 = nullptr;  // DimLbl(1)
+    QPushButton* OriModiCmd = nullptr;
+    QGroupBox* BoodschFrame = nullptr;
+    QLabel* BoodschLbl = nullptr;
+    QGroupBox* WindnrFrm = nullptr;
+    QLabel* WindnrLbl = nullptr;
 
+    // Menu entries of the main window beyond the frame's.
+    QAction* MenuNewTvmFil = nullptr;
+    QAction* MenuOpen = nullptr;
+    QAction* MenuOpdatbas = nullptr;
+    QAction* MenuOpSprSht = nullptr;
+    QMenu* MenuOptions = nullptr;
+    QAction* MenuColor = nullptr;
+    QAction* MenuLanguage = nullptr;
+    QAction* MnuFont = nullptr;
+    QAction* MenuHelpHoofdstuk = nullptr;
+    QAction* MenuWebsite = nullptr;
+    QAction* MenuEmail = nullptr;
+
+    // Activation: own tab caption, first tab selected, state rebuilt.
     void Form_Activate() override;
+    // Brings frames, boxes, menus and the tab strip in line with the data set.
     void BasisStatus();
     // The empty initial state the start-up leaves the window in.
     void showInitialState();
+    // The welcome text of the message label.
+    static QString welcomeText();
 
+    // Data mode.
+    void RawOpt_Click();
+    void DesOpt_GotFocus();
+    void DesOpt_Click();
+    // Identification and known statistics.
+    void NameTxB_GotFocus();
+    void NameTxB_KeyPress(int key);
+    void NameTxB_LostFocus();
+    void SampSizTxB_GotFocus();
+    void SampSizTxB_KeyPress(int key);
+    void SampSizTxB_LostFocus();
+    void SampSize_UpD_Change();
+    void GMTxB_GotFocus();
+    void GMTxB_KeyPress(int key);
+    void GMTxB_LostFocus();
+    void GSDTxB_GotFocus();
+    void GSDTxB_KeyPress(int key);
+    void GSDTxB_LostFocus();
+    void OriModiCmd_Click();
+    void CmdContinu_Click();
+
+    // The raw data file.
+    void menuopen_Click();
+    void TvmOpen();
+    void MenuNewTvmFil_Click();
+
+    // Closing and quitting.
     void MenuClose_Click() override;
     void Sluiten();
     void MenuExit_Click() override;
+    void Afsluiten() { MenuExit_Click(); }
+
+    // Help menu.
+    void MenuHelpHoofdstuk_Click();
     void MenuHelpIndex_Click() override;
     void MenuHelpZoeken_Click() override;
     void MenuAbout_Click() override;
 
+    // The text of the name box, as the name check reads it.
+    std::string nameBoxText() const;
+
 protected:
     void tabClickFirst() override { BasisStatus(); }
     void beforeRawDataTab() override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void setFileEntriesEnabled(bool enabled);  // File > Open and New
+    void setStep(const char* step);
+    void setMessage(const QString& text);
+    // Selects an option from code; its click handling runs when this changes the selection.
+    void selectOption(QRadioButton* option);
+    void optionToggled(QRadioButton* option, bool checked);
+    void statisticLeave(QLineEdit* box, double& field, bool gsd);
+
+    std::shared_ptr<BasisFieldWatcher> watcher_;
+    bool optionByCode_ = false;
+    QString lastOpenName_;  // the name chosen in the open dialog last time
+    // Saved copies of the Modify/Reset toggle.
+    std::string savedNaam_;
+    double savedM_ = 0, savedDf_ = 0, savedGM_ = 0, savedGSD_ = 0;
 };
