@@ -77,7 +77,10 @@ struct QtPrinter::Impl {
     double deviceToTwips(double d) const { return d * 1440.0 / measuring().resolution(); }
 };
 
-QtPrinter::QtPrinter() : d(std::make_unique<Impl>()) {}
+QtPrinter::QtPrinter() : d(std::make_unique<Impl>()) {
+    // Courier New where it exists, else the system's fixed-pitch font.
+    d->font.setStyleHint(QFont::TypeWriter);
+}
 
 QtPrinter::~QtPrinter() {
     if (d->active) d->painter.end();
@@ -176,6 +179,7 @@ QString QtPrinter::fontName() const { return d->font.family(); }
 
 void QtPrinter::setFontName(const QString& name) {
     d->font.setFamily(name);
+    d->font.setStyleHint(QFont::AnyStyle);
     if (d->active) d->painter.setFont(d->font);
 }
 
@@ -187,9 +191,9 @@ void QtPrinter::setFontSize(double points) {
 }
 
 QSizeF QtPrinter::pageSizeTwips() const {
-    // 20 twips per point.
-    const QRectF full = d->measuring().pageLayout().fullRect(QPageLayout::Point);
-    return {full.width() * 20.0, full.height() * 20.0};
+    // 1440 twips per inch of 25.4 mm.
+    const QRectF full = d->measuring().pageLayout().fullRect(QPageLayout::Millimeter);
+    return {full.width() * 1440.0 / 25.4, full.height() * 1440.0 / 25.4};
 }
 
 QSizeF QtPrinter::textSizeTwips(const QString& text) const {

@@ -37,22 +37,24 @@ TEST(Printing, LinesGoToThePdfInColumns) {
     EXPECT_EQ(platform::qtPrinter().lastPdfFile(), pdf.path());
 
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext missing";
-    const QStringList lines = pdf.text().split(u'\n');
-    const auto find = [&](const QString& word) {
-        for (const QString& l : lines)
-            if (l.contains(word)) return l;
-        return QString();
+    const auto words = pdf.words();
+    const auto x = [&](const QString& w) {
+        for (const auto& word : words)
+            if (word.text == w) return word.xMin;
+        ADD_FAILURE() << "word not printed: " << w.toStdString();
+        return 0.0;
     };
-    EXPECT_FALSE(find("Descriptive statistics").isEmpty());
-    // Fixed pitch: the header's words keep their distances (columns 1, 14, 25, 50).
-    const QString h = find("Operator");
-    ASSERT_FALSE(h.isEmpty());
-    const auto at = [&](const QString& l, const QString& w) { return static_cast<int>(l.indexOf(w)); };
-    EXPECT_EQ(at(h, "Operator") - at(h, "Order"), 13);
-    EXPECT_EQ(at(h, "Concentration") - at(h, "Order"), 24);
-    EXPECT_EQ(at(h, "Units") - at(h, "Order"), 49);
-    const QString v = find("mg/m3");
-    EXPECT_EQ(at(v, "mg/m3") - at(v, "1.5"), 25);
+    EXPECT_GT(x("Descriptive") + 1, 0);
+    // Fixed pitch: the header's words start in columns 1, 14, 25 and 50,
+    // the value line's items in columns 10, 20, 25 and 50.
+    const double cell = (x("Operator") - x("Order")) / 13;
+    EXPECT_GT(cell, 3.0);  // a 10 pt fixed-pitch cell is 6 points wide
+    EXPECT_NEAR(x("Concentration") - x("Order"), 24 * cell, 0.5);
+    EXPECT_NEAR(x("Units") - x("Order"), 49 * cell, 0.5);
+    EXPECT_NEAR(x("1") - x("Order"), 9 * cell, 0.5);
+    EXPECT_NEAR(x("=") - x("Order"), 19 * cell, 0.5);
+    EXPECT_NEAR(x("1.5") - x("Order"), 24 * cell, 0.5);
+    EXPECT_NEAR(x("mg/m3") - x("Order"), 49 * cell, 0.5);
 }
 
 TEST(Printing, LineWithLineBreaksPrintsAsSeveralLines) {
@@ -77,6 +79,10 @@ TEST(Printing, LongReportGoesOnToANewPage) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext missing";
     const QString text = pdf.text();
     EXPECT_GE(pageCount(text), 2);
+    const auto words = pdf.words();
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.front().page, 1);
+    EXPECT_GE(words.back().page, 2);
     EXPECT_TRUE(text.contains("line 1\n"));
     EXPECT_TRUE(text.contains("line 150"));
 }

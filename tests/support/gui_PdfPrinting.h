@@ -3,6 +3,14 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <vector>
+
+// One word of a PDF page with its position in points (pdftotext -bbox).
+struct PdfWord {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    int page = 1;
+};
 
 class PdfPrintTarget {
 public:
@@ -16,6 +24,8 @@ public:
     bool isPdf() const;
     // Text of the PDF (pdftotext -layout); "" when the tool is missing or fails.
     QString text() const;
+    // Its words with their positions.
+    std::vector<PdfWord> words() const;
 
 private:
     QTemporaryDir dir_;
@@ -27,5 +37,7 @@ private:
 bool havePdfToText();
 // Text of a PDF file with layout kept; "" on failure.
 QString pdfText(const QString& path);
+// The words of a PDF file in reading order; empty on failure.
+std::vector<PdfWord> pdfWords(const QString& path);
 // The file exists and begins with "%PDF".
 bool isPdfFile(const QString& path);
