@@ -138,7 +138,8 @@ std::string FormatPatroon(double x) {
     if (e == 0) e = pos1('d');
     const int L = e > 0 ? e : static_cast<int>(s.size());
     const double a = std::fabs(x);
-    const int AC = G.AantalCijfers;
+    // The patterns assume a precision of at least one; keep the repeat counts sane.
+    const int AC = std::clamp(G.AantalCijfers, 0, 10000);
     const bool neg = x < 0;
 
     if (a <= 99999 && p == 0 && e == 0) return repeat(6 - L, ' ') + repeat(neg ? L - 1 : L, '0');
@@ -241,8 +242,11 @@ std::string formatNumber(double x, std::string_view pattern) {
     if (static_cast<int>(intPart.size()) < minInt) intPart.insert(0, static_cast<size_t>(minInt) - intPart.size(), '0');
     dropOptionalZeros(frac, decPlaces);
 
+    // A negative number that rounds to zero digits is shown without its sign.
+    const bool allZero = intPart.find_first_not_of('0') == std::string::npos &&
+                         frac.find_first_not_of('0') == std::string::npos;
     std::string out = prefix;
-    if (x < 0) out += '-';
+    if (x < 0 && !allZero) out += '-';
     out += intPart;
     if (point) out += "." + frac;
     if (exponent) {

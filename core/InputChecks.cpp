@@ -58,11 +58,12 @@ struct RangeRule {
     double low, high;
     bool setToBound;   // a crossed bound replaces the value read
     bool trimFirst;    // the empty test and the reading use the trimmed text
-    std::string titleTail;
+    std::string titleTail;  // ends the title (unless the table's text already ends with it)
 };
 
 void rangeCheck(std::string_view tekst, const RangeRule& r, const std::function<void(double)>& store) {
-    G.MeldingTitel = LoadResString(r.title) + r.titleTail;
+    G.MeldingTitel = LoadResString(r.title);
+    if (!r.titleTail.empty() && !G.MeldingTitel.ends_with(r.titleTail)) G.MeldingTitel += r.titleTail;
     G.InvoerFout = 0;
     G.Melding = "";
     const std::string text = r.trimFirst ? trimBlanks(tekst) : std::string(tekst);
