@@ -1,0 +1,17 @@
+// The .tvm raw data file as the raw-data window writes it: the values
+// C(1..M), one per line in the plain number text, every line ended by CR LF.
+#pragma once
+
+#include <string>
+
+struct GlobalBAS;
+
+// The file's bytes for the series of `g`.
+std::string TvmFileText(const GlobalBAS& g);
+
+// Writes `bytes` to `path` through a temporary file in the same folder that
+// is renamed over the target once it is complete, so a failure never leaves
+// a half-written or emptied file behind. false on failure, with the reason
+// in `error`.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes,
+                         std::string* error = nullptr);
