@@ -45,7 +45,7 @@ TEST(ReadNumber, ReadsTheLeadingNumberLikeVal) {
         {"1,5", 1},      {"&HFF", 255},      {"&hff", 255},    {"&O17", 15},
         {"&HFFFF", -1},  {"&H8000", -32768}, {"&H10000", 65536}, {"&", 0},
         {"1E-999", 0},   {"0.0000000000000000000000000000001E-300", 0},
-        {"- 5", -5},     {"1\r2", 1},
+        {"- 5", -5},     {"1\r2", 1},         {"0E999", 0},     {"-0.000E400", 0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(readNumber(c.in), c.v) << c.in;
 }
@@ -123,6 +123,8 @@ TEST_F(InputChecks, RangeChecksStoreTheValueSetTheCodeAndShowOneBox) {
         {Field::D, "0,005", 0, 0.01, 3, 2145},
         {Field::D, "", 5, 5, 1, 2155},
         {Field::D, "x", 5, 0, 2, 2155},
+        {Field::D, "1E999", 5, 99.99, 4, 2150},
+        {Field::D, "0E999", 5, 0, 2, 2155},
         // OELV
         {Field::OELV, "5,0", NAN, 5, 0, 0},
         {Field::OELV, "1D-10", NAN, 1E-10, 0, 0},
