@@ -98,7 +98,7 @@ double LandKans(double nu, double S, double K) {
 }
 
 LandSearch LandNulpunt(double Df, double S, double X1, double X2, double& F1, double& F2,
-                       double Target, double& Root, int& Richting) {
+                       double Target, double& Root, int& Richting, int maxSteps) {
     auto f = [&](double x) { return LandKans(Df, S, x) - Target; };
     if (Richting == 1) {
         F1 = F2;
@@ -150,7 +150,7 @@ LandSearch LandNulpunt(double Df, double S, double X1, double X2, double& F1, do
         } else if (std::fabs(A - B) / SmallerOf(std::fabs(A), std::fabs(B)) <= 1e-5) {
             break;
         }
-        if (step == LandNulpuntMaxSteps) {
+        if (step >= maxSteps) {
             Root = B;
             return LandSearch::StepLimit;
         }
@@ -214,7 +214,7 @@ LandSearch LandNulpunt(double Df, double S, double X1, double X2, double& F1, do
     return LandSearch::Found;
 }
 
-LandOutcome LandC(double Half, double Df, double LnGSD, double LnGM, double Conf) {
+LandOutcome LandC(double Half, double Df, double LnGSD, double LnGM, double Conf, int maxWidenings) {
     CoreUi& ui = coreUi();
     const double nu = Df;
     const double S = LnGSD;
@@ -249,7 +249,7 @@ LandOutcome LandC(double Half, double Df, double LnGSD, double LnGM, double Conf
         const LandSearch search = LandNulpunt(Df, S, X1, X2, F1, F2, target, K, richting);
         if (search == LandSearch::Found) break;
         if (search != LandSearch::SameSign) return refuse(kNaN, LandOutcome::SearchFailed);
-        if (widening == LandCMaxWidenings) {
+        if (widening >= maxWidenings) {
             // The coverage stays on one side of the target however far the
             // bracket reaches: the limit lies beyond it (towards +inf on the
             // right, towards -inf on the left).

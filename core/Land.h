@@ -47,7 +47,7 @@ inline constexpr int LandNulpuntMaxSteps = 1000;
 // only f(X1) is evaluated. A search with a bracket shows the progress window
 // and every step on it. Root := B after the last step (also on StepLimit).
 LandSearch LandNulpunt(double Df, double S, double X1, double X2, double& F1, double& F2,
-                       double Target, double& Root, int& Richting);
+                       double Target, double& Root, int& Richting, int maxSteps = LandNulpuntMaxSteps);
 
 // What LandC computed.
 enum class LandOutcome {
@@ -67,4 +67,6 @@ inline constexpr int LandCMaxWidenings = 30;
 // C = K * sqrt(Df) / S (S = LnGSD). A negative Half gives the lower limit.
 // Shows C in the progress window, the UCL (or "infinite" above e^701) in the
 // mean window's UCL box, and repaints the mean window.
-LandOutcome LandC(double Half, double Df, double LnGSD, double LnGM, double Conf);
+// maxWidenings bounds the tenfold widenings of the start bracket.
+LandOutcome LandC(double Half, double Df, double LnGSD, double LnGM, double Conf,
+                  int maxWidenings = LandCMaxWidenings);
