@@ -8,6 +8,7 @@
 
 #include "platform/Printing.h"
 #include "support/gui_PdfPrinting.h"
+#include "support/gui_PrintRecorder.h"
 
 using platform::printer;
 
@@ -175,4 +176,27 @@ TEST(Printing, ReplaceablePrinter) {
     EXPECT_EQ(&printer(), &fake);
     EXPECT_EQ(platform::setPrinter(nullptr), &fake);
     EXPECT_EQ(&printer(), &platform::qtPrinter());
+}
+
+TEST(PrintRecorder, RecordsJobsAndFailsOnRequest) {
+    PrintRecorder rec;
+    ASSERT_EQ(&printer(), &rec);
+    EXPECT_TRUE(printer().printLine("one"));
+    EXPECT_TRUE(printer().printLine(""));
+    EXPECT_TRUE(printer().endDoc());
+    ASSERT_EQ(rec.jobs().size(), 1u);
+    EXPECT_TRUE(rec.jobs()[0].ended);
+    EXPECT_EQ(rec.jobs()[0].lines(), (QStringList{"one", ""}));
+
+    rec.failLine(4);
+    EXPECT_TRUE(printer().printLine("a"));
+    EXPECT_FALSE(printer().printLine("b"));
+    EXPECT_TRUE(printer().printLine("c"));
+    EXPECT_TRUE(printer().endDoc());
+    EXPECT_EQ(rec.allLines(), (QStringList{"one", "", "a", "c"}));
+
+    rec.failToStart(true);
+    EXPECT_FALSE(printer().printLine("x"));
+    EXPECT_FALSE(printer().endDoc());
+    EXPECT_EQ(rec.jobs().size(), 2u);
 }

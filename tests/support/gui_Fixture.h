@@ -7,7 +7,9 @@
 
 #include "core/GlobalBAS.h"
 #include "support/ScriptedMessages.h"
+#include "support/gui_Modal.h"
 #include "support/gui_PdfPrinting.h"
+#include "support/gui_PrintRecorder.h"
 #include "support/gui_Recorders.h"
 #include "support/gui_ScriptedDialogs.h"
 
@@ -21,7 +23,7 @@ protected:
     HelpRecorder help;
     UrlRecorder urls;
     ProgramRecorder programs;
-    PdfPrintTarget pdf;
+    PdfPrintTarget pdf;  // the Qt printer writes here; add a PrintRecorder to record lines instead
 };
 
 // Skips the current test (GTEST_SKIP) when pdftotext is missing.
