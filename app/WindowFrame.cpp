@@ -88,6 +88,8 @@ TabStrip::TabNumbers TabStrip::numbers(int index) const {
 
 void TabStrip::setTabs(const std::vector<TabDef>& tabs) {
     const QSignalBlocker block(bar_);
+    // A rebuild keeps the selected tab when the new set holds it (a state refresh inside a tab click).
+    const QString selected = key(bar_->currentIndex());
     while (bar_->count() > 0) bar_->removeTab(bar_->count() - 1);
     numbers_.clear();
     for (const TabDef& t : tabs) {
@@ -96,7 +98,8 @@ void TabStrip::setTabs(const std::vector<TabDef>& tabs) {
         bar_->setTabToolTip(i, res(t.tooltip));
         numbers_.push_back({t.caption, t.tooltip});
     }
-    if (bar_->count() > 0) bar_->setCurrentIndex(0);
+    const int keep = selected.isEmpty() ? -1 : indexOfKey(selected);
+    if (bar_->count() > 0) bar_->setCurrentIndex(keep >= 0 ? keep : 0);
 }
 
 void TabStrip::addDesignTab(const QString& k, int captionNumber, int tooltipNumber) {
@@ -273,7 +276,13 @@ void AnalysisWindow::navigateTo(const NavTarget& target, AnalysisWindow& to) {
 }
 
 void AnalysisWindow::tabClick() {
+    const QString clicked = strip_->key(strip_->currentIndex());
     tabClickFirst();
+    // The state refresh may rebuild the strip: the clicked tab is followed by its key, and a tab
+    // that is gone afterwards leads nowhere.
+    const int index = strip_->indexOfKey(clicked);
+    if (index < 0) return;
+    strip_->setCurrentIndexSilently(index);
     if (rules_.stripVisibleTest && strip_->isHidden()) return;
     const QString caption = strip_->currentCaption();
     if (caption == QString::fromStdString(G.VensterNaam)) return;

@@ -1,0 +1,67 @@
+#include "app/Startup.h"
+
+#include <QCoreApplication>
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "app/BasisForm.h"
+#include "app/Forms.h"
+#include "app/GuiCoreUi.h"
+#include "app/ScreenTexts.h"
+#include "app/frmSplash.h"
+#include "core/Coefficients.h"
+#include "core/GlobalBAS.h"
+#include "core/StringTable.h"
+#include "platform/Account.h"
+#include "platform/Twips.h"
+
+std::string versionText() { return splashVersionLine() + "  "; }
+
+namespace {
+// One guarded step: whatever fails inside is skipped and the start-up goes on.
+void step(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception&) {
+    } catch (...) {
+    }
+}
+}  // namespace
+
+void runStartup() {
+    std::unique_ptr<frmSplash> splash;
+    step([] { installGuiCoreUi(); });
+    step([&] {
+        G.CR = "\r";
+        splash = std::make_unique<frmSplash>();
+        splash->show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    step([] { G.VersieTekst = versionText(); });
+    step([] {
+        BasisForm& b = basisForm();
+        twips::resizeTwips(&b, 12000, 9200);
+        twips::centreOnScreen(&b);
+    });
+    step([] { basisForm().setWindowTitle(QString::fromStdString(G.VersieTekst + " " + LoadResString(3))); });
+    step([] { twips::setGeometryTwips(basisForm().TabBasisForm, 60, 60, 12000 - 180, 9200 - 720); });
+    step([] { SchermTekstenLaden(&basisForm()); });
+    step([] { dataCtrlForm(); });
+    step([] { grenzenForm(); });
+    step([] { descriptForm(); });
+    step([] { plotForm(); });
+    step([] { uclForm(); });
+    step([] { verdelingForm(); });
+    step([] { LeesCoefficienten(); });
+    step([&] { splash.reset(); });
+    step([] { G.GebruikersNaam = platform::accountName(); });
+    step([] {
+        G.Dimensie.clear();
+        G.RefPeriode.clear();
+        G.Duration.clear();
+        G.Modified = false;
+        basisForm().showInitialState();
+    });
+    showForm(basisForm());
+}

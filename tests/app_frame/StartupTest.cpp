@@ -1,0 +1,120 @@
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <iostream>
+
+#include "FrameTestSupport.h"
+#include "app/BasisForm.h"
+#include "app/frmSplash.h"
+#include "core/CoreUi.h"
+#include "platform/Account.h"
+#include "platform/Twips.h"
+#include "mean/UCLForm.h"
+#include "plot/VerdelingForm.h"
+
+namespace {
+std::string version() {
+    return std::to_string(TARVOMET_VERSION_MAJOR) + "." + std::to_string(TARVOMET_VERSION_MINOR) + "." +
+           std::to_string(TARVOMET_VERSION_REVISION);
+}
+
+bool splashAlive() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmSplash") return true;
+    return false;
+}
+
+class StartupTest : public FrameTest {
+protected:
+    StartupTest() { G = GlobalBAS{}; }
+    ~StartupTest() override { setCoreUi(nullptr); }
+
+    // What every start-up leaves, with or without coefficient files.
+    void expectStartedEmpty() {
+        EXPECT_EQ(messages.count(), 0u) << "the start-up shows no message";
+        BasisForm& b = basisForm();
+        EXPECT_TRUE(b.isVisible());
+        EXPECT_EQ(activeForm(), &b);
+        EXPECT_EQ(G.VensterNaam, "Start");
+        EXPECT_TRUE(b.TabBasisForm->isHidden());
+        EXPECT_EQ(G.CR, "\r");
+        EXPECT_EQ(G.VersieTekst, "TARVOMET version " + version() + "  ");
+        EXPECT_EQ(b.windowTitle().toStdString(),
+                  "TARVOMET version " + version() + "   for Windows up to and including W11");
+        EXPECT_EQ(G.Dimensie, "");
+        EXPECT_FALSE(G.Modified);
+        EXPECT_EQ(G.GebruikersNaam, platform::accountName());
+        EXPECT_FALSE(splashAlive());
+        // The long-lived windows exist, hidden; the test and comparison windows wait for first use.
+        for (FrameKind k : {FrameKind::DataCtrl, FrameKind::Grenzen, FrameKind::Descript, FrameKind::Plot,
+                            FrameKind::UCL}) {
+            EXPECT_TRUE(formLoaded(k));
+            EXPECT_FALSE(formFor(k).isVisible());
+        }
+        EXPECT_FALSE(verdelingForm().isVisible());
+        EXPECT_FALSE(percExFormLoaded());
+        EXPECT_FALSE(twoSampCompFormLoaded());
+        // Captions of the windows loaded hidden start with the program title.
+        EXPECT_EQ(formFor(FrameKind::DataCtrl).windowTitle(), QString::fromStdString(G.VersieTekst) + "Raw data");
+    }
+};
+
+TEST_F(StartupTest, WithCoefficientFilesReachesTheInitialStateAndReadsTheTables) {
+    ASSERT_TRUE(QFile::exists("TARVOMET.COF")) << "tests run beside the coefficient files";
+    QElapsedTimer t;
+    t.start();
+    runStartup();
+    const qint64 ms = t.elapsed();
+    std::cout << "[ startup ] main window shown after " << ms << " ms\n";
+    RecordProperty("startup_ms", static_cast<int>(ms));
+    expectStartedEmpty();
+    // Published constants at fixed positions of the two files.
+    EXPECT_DOUBLE_EQ(G.CofTab1[0], 1.02938);
+    EXPECT_DOUBLE_EQ(G.NormInvCoef[1], -8.2095);
+    EXPECT_DOUBLE_EQ(G.TH, 0.375);
+    EXPECT_LT(ms, 5000);
+}
+
+TEST_F(StartupTest, WithoutCoefficientFilesStartsSilentlyWithEmptyTables) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    runStartup();
+    QDir::setCurrent(previous);
+    expectStartedEmpty();
+    EXPECT_EQ(G.CofTab1[0], 0.0);
+    EXPECT_EQ(G.NormInvCoef[1], 0.0);
+    EXPECT_EQ(G.TH, 0.0);
+}
+
+TEST_F(StartupTest, MainWindowGeometryIsCentredTwips) {
+    runStartup();
+    BasisForm& b = basisForm();
+    EXPECT_EQ(b.width(), twips::toPixels(12000));
+    EXPECT_EQ(b.height(), twips::toPixels(9200));
+    EXPECT_EQ(b.TabBasisForm->geometry(),
+              QRect(twips::toPixels(60), twips::toPixels(60), twips::toPixels(11820), twips::toPixels(8480)));
+}
+
+TEST_F(StartupTest, GuiCoreUiReadsTheNameBoxAndWritesTheUclBox) {
+    runStartup();
+    basisForm().NameTxB->setText("Grinding");
+    EXPECT_EQ(coreUi().nameBoxText(), "Grinding");
+    coreUi().setUclText("3.25");
+    EXPECT_EQ(uclForm().UCLTxB->text(), "3.25");
+}
+
+TEST(SplashTest, LabelsAndSize) {
+    frmSplash s;
+    EXPECT_EQ(s.lblProductName->text(), "Tarvomet");
+    EXPECT_EQ(s.lblVersion->text().toStdString(), "TARVOMET version " + version());
+    EXPECT_FALSE(s.lblVersion->text().endsWith(' '));
+    EXPECT_EQ(s.lblPlatform->text(), "for Windows up to and including W11");
+    EXPECT_EQ(s.width(), twips::toPixels(7500));
+    EXPECT_EQ(s.height(), twips::toPixels(7275));
+}
+}  // namespace
