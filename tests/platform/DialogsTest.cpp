@@ -203,3 +203,32 @@ TEST(ScriptedDialogs, RestoresTheQtDialogsWhenGone) {
     { ScriptedDialogs script; }
     EXPECT_NE(dynamic_cast<platform::QtFileDialogs*>(&platform::fileDialogs()), nullptr);
 }
+
+TEST(QtFileDialogs, OpenFindsATypedNameWithTheDefaultExtension) {
+    QTemporaryDir dir;
+    {
+        QFile f(dir.filePath("weld.tvm"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    platform::QtFileDialogs dialogs;
+    FileDialogRequest r = tvmSave(dir.path());
+    r.helpContext = 100170;
+    whenShown<QFileDialog>([](QFileDialog* d) {
+        EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
+        typeAndAccept(d, "weld");
+    });
+    const auto name = dialogs.openFile(r);
+    ASSERT_TRUE(name.has_value());
+    EXPECT_EQ(*name, dir.filePath("weld.tvm"));
+
+    // A name that does not exist is not accepted: the dialog stays until cancelled.
+    whenShown<QFileDialog>([](QFileDialog* d) {
+        typeAndAccept(d, "missing");
+        QTimer::singleShot(0, d, [d] {
+            EXPECT_TRUE(d->isVisible());
+            d->reject();
+        });
+    });
+    EXPECT_FALSE(dialogs.openFile(r).has_value());
+}
