@@ -139,3 +139,14 @@ TEST_F(FrameMenusTest, MenusCarryTheirTexts) {
     EXPECT_EQ(plotForm().height(), twips::toPixels(11776));
 }
 }  // namespace
+
+namespace {
+TEST_F(FrameMenusTest, HelpEntriesAreForwardedToTheMainWindow) {
+    percExForm().MenuHelpIndex_Click();
+    uclForm().MenuHelpZoeken_Click();
+    ASSERT_EQ(help.count(), 2u);
+    EXPECT_EQ(help.calls()[0].command, platform::HelpCommand::Index);
+    EXPECT_EQ(help.calls()[1].command, platform::HelpCommand::Search);
+    EXPECT_EQ(messages.count(), 0u);
+}
+}  // namespace
