@@ -383,6 +383,11 @@ void BasisForm::setFileEntriesEnabled(bool enabled) {
     MenuNewTvmFil->setEnabled(enabled);
 }
 
+void BasisForm::syncUpDown() {
+    // The arrows step from the size shown.
+    if (G.M >= 2 && G.M <= 2000) SampSize_UpD->setValueSilently(static_cast<int>(G.M));
+}
+
 std::string BasisForm::nameBoxText() const { return NameTxB->text().toStdString(); }
 
 void BasisForm::selectOption(QRadioButton* option) {
@@ -459,6 +464,7 @@ void BasisForm::BasisStatus() {
         SampSizTxB->setReadOnly(false);
         NameTxB->setText(qs(G.Naam));
         SampSizTxB->setText(G.M <= 1 ? QString() : qs(displayNumber(G.M)));
+        syncUpDown();
         const bool gmValid = G.GM >= 0.0001 && G.GM <= 10000;
         GMTxB->setText(gmValid ? qs(displayNumber(G.GM)) : QString());
         // Every valid GSD is shown, the lower bound 1.001 included.
@@ -493,6 +499,7 @@ void BasisForm::BasisStatus() {
         NameTxB->setReadOnly(false);
         SampSizTxB->setReadOnly(false);
         SampSizTxB->setText(qs(displayNumber(G.M)));
+        syncUpDown();
         // Modify/Reset stays out of reach with raw data: with detection limits
         // it would shrink M to Df + 1 and drop measured values.
         OriModiCmd->setVisible(false);
