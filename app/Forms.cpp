@@ -8,6 +8,7 @@
 #include "compliance/PercExForm.h"
 #include "data/DataCtrlForm.h"
 #include "data/DescriptForm.h"
+#include "mean/LandHulpForm.h"
 #include "mean/TwoSampCompForm.h"
 #include "mean/UCLForm.h"
 #include "plot/PlotForm.h"
@@ -92,6 +93,7 @@ void createLongLivedForms() {
 
 void destroyAllForms() {
     resetActiveForm();
+    destroyLandHulpForm();
     destroy(g_twoSamp);
     destroy(g_percEx);
     destroy(g_verdeling);

@@ -12,6 +12,7 @@
 #include "core/CoreUi.h"
 #include "platform/Account.h"
 #include "platform/Twips.h"
+#include "mean/LandHulpForm.h"
 #include "mean/UCLForm.h"
 #include "plot/VerdelingForm.h"
 
@@ -106,6 +107,15 @@ TEST_F(StartupTest, GuiCoreUiReadsTheNameBoxAndWritesTheUclBox) {
     EXPECT_EQ(coreUi().nameBoxText(), "Grinding");
     coreUi().setUclText("3.25");
     EXPECT_EQ(uclForm().UCLTxB->text(), "3.25");
+    // Land's progress window is shown owned by the mean window, and hidden again.
+    coreUi().landProgressShow(true);
+    ASSERT_TRUE(landHulpFormLoaded());
+    EXPECT_TRUE(landHulpForm().isVisible());
+    EXPECT_EQ(landHulpForm().parentWidget(), &uclForm());
+    coreUi().landProgressFactor("1.234");
+    EXPECT_EQ(landHulpForm().ConFactTxb->text(), "1.234");
+    coreUi().landProgressShow(false);
+    EXPECT_FALSE(landHulpForm().isVisible());
 }
 
 TEST(SplashTest, LabelsAndSize) {
