@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 QString& defaultTitle() {
-    static QString t = QStringLiteral("TARVOMET");
+    static QString t = QStringLiteral("Tarvomet");
     return t;
 }
 

@@ -12,7 +12,7 @@ class QWidget;
 namespace platform {
 
 // The title used when a box is asked for without one ("" -> this title).
-// Defaults to "TARVOMET".
+// Defaults to the application title "Tarvomet".
 QString defaultMessageTitle();
 void setDefaultMessageTitle(const QString& title);
 
