@@ -2,7 +2,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <iostream>
 
@@ -41,6 +45,22 @@ protected:
         EXPECT_EQ(activeForm(), &b);
         EXPECT_EQ(G.VensterNaam, "Start");
         EXPECT_TRUE(b.TabBasisForm->isHidden());
+        EXPECT_EQ(b.WindnrLbl->text(), "2");
+        EXPECT_TRUE(b.OriModiCmd->isHidden());
+        EXPECT_TRUE(b.CmdContinu->isHidden());
+        EXPECT_TRUE(b.IdentFrame->isHidden());
+        EXPECT_TRUE(b.DescriptFrame->isHidden());
+        EXPECT_FALSE(b.BoodschFrame->isHidden());
+        // The welcome text on three lines (however the line break is held on screen).
+        QString welcome = b.BoodschLbl->text();
+        welcome.replace("\r\n", "\n").replace('\r', '\n').replace(QChar::LineSeparator, '\n');
+        EXPECT_EQ(welcome.toStdString(),
+                  " What kind of exposure data do you want to analyze?\n"
+                  "  - A series measurement outcome: click menu option &File\n"
+                  "  - Known values of GM and GSD: click option button '&Descriptive statistics'");
+        // The control-text loop gave the main window its screen texts.
+        EXPECT_EQ(b.MenuFile->title(), "&File");
+        EXPECT_EQ(b.RawOpt->text().isEmpty(), false);
         EXPECT_EQ(G.CR, "\r");
         EXPECT_EQ(G.VersieTekst, "TARVOMET version " + version() + "  ");
         EXPECT_EQ(b.windowTitle().toStdString(),
