@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -258,6 +259,24 @@ TEST_F(HelpF1, F1OpensTheNearestContextNumber) {
     EXPECT_EQ(help.calls()[1].command, HelpCommand::Context);
     EXPECT_EQ(help.calls()[1].helpFile, "Tarvowin.chm");
     EXPECT_EQ(plain->text(), "a");
+}
+
+TEST_F(HelpF1, F1OnAHighlightedMenuEntryOpensItsNumber) {
+    installF1Help();
+    QMenu menu;
+    QAction* numbered = menu.addAction("Probability plot");
+    QAction* plain = menu.addAction("Other");
+    setHelpContext(numbered, 100290);
+    setHelpContext(&menu, 0);
+    menu.popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    menu.setActiveAction(numbered);
+    QTest::keyClick(&menu, Qt::Key_F1);
+    menu.setActiveAction(plain);
+    QTest::keyClick(&menu, Qt::Key_F1);  // no number: no help
+    ASSERT_EQ(help.count(), 1u);
+    EXPECT_EQ(help.last().context, 100290);
+    menu.close();
 }
 
 class Mail : public GuiTest {};
