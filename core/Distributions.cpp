@@ -71,9 +71,9 @@ double InvStudentT(double P, double Df)
     double t = CornishFisherT(P, Df);
     double dt = 1;
     for (int step = 0;; ++step) {
-        // Relative test; the absolute floor serves t near 0 (P near one half),
-        // where the relative test asks for more than double precision gives.
-        if (std::fabs(dt / t) < 1E-6 * std::fabs(t) || std::fabs(dt) <= 1E-14) return t;
+        // Relative test; the floor serves t near 0 (P near one half), where the
+        // relative test asks for more than double precision gives.
+        if (std::fabs(dt / t) < 1E-6 * std::fabs(t) || std::fabs(dt) <= 1E-13 * std::fabs(t)) return t;
         if (step >= InvStudentTMaxSteps || !std::isfinite(t))
             return std::numeric_limits<double>::quiet_NaN();
         const double x = t / std::sqrt(Df);

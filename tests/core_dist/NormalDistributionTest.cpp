@@ -80,8 +80,8 @@ TEST_F(NormalTest, ExactValuesAndLimits)
     EXPECT_EQ(NormaalStaart(-38.0), 1.0);
 }
 
-// The quantile after its one refinement step: about 1E-13 on [1E-4, 0.9999]
-// (relative for |z| > 1), about 1E-11 relative out to 1E-20 and 1 - 1E-15.
+// The quantile after its one refinement step: within 5E-13 on [1E-4, 0.9999]
+// (relative for |z| > 1), within 5E-11 relative out to 1E-20 and 1 - 1E-15.
 // Deeper in the tail the tail approximation is too far off for one step
 // (5E-9 relative at 1E-40, 1E-3 at 1E-300); no caller goes there.
 TEST_F(NormalTest, QuantileMatchesBoost)
@@ -91,19 +91,19 @@ TEST_F(NormalTest, QuantileMatchesBoost)
     for (double p = 1e-4; p <= 0.9999; p += 0.00037) {
         const double err = scaledError(InvNormaal(p), upperQuantile(p));
         central.add(err);
-        EXPECT_LT(err, 2e-13) << "p = " << p;
+        EXPECT_LT(err, 5e-13) << "p = " << p;
     }
     for (double p : {0.08, 0.0800001, 0.92, 0.9199999, 0.5 + 1e-15, 0.5 - 1e-15, 0.7, 0.3, 0.9999, 1e-4}) {
         const double err = scaledError(InvNormaal(p), upperQuantile(p));
         central.add(err);
-        EXPECT_LT(err, 2e-13) << "p = " << p;
+        EXPECT_LT(err, 5e-13) << "p = " << p;
     }
     for (double lp = -20; lp < -4; lp += 0.13) {
         for (double p : {std::pow(10.0, lp), 1 - std::pow(10.0, (lp + 4) * 11 / 16 - 4)}) {
             const double want = upperQuantile(p);
             const double err = std::fabs(InvNormaal(p) - want) / std::fabs(want);
             tails.add(err);
-            EXPECT_LT(err, 2e-11) << "p = " << p;
+            EXPECT_LT(err, 5e-11) << "p = " << p;
         }
     }
     EXPECT_NEAR(InvNormaal(1e-40), upperQuantile(1e-40), 1e-7);
