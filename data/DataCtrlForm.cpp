@@ -1,21 +1,589 @@
 #include "data/DataCtrlForm.h"
 
-#include "app/ScreenTexts.h"
-#include "core/GlobalBAS.h"
-#include "core/StringTable.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
 
+#include "app/BasisForm.h"
+#include "app/Forms.h"
+#include "app/ScreenTexts.h"
+#include "app/TabSets.h"
+#include "core/DisplayPattern.h"
+#include "core/Estimators.h"
+#include "core/GlobalBAS.h"
+#include "core/InputChecks.h"
+#include "core/MessageBox.h"
+#include "core/StringTable.h"
+#include "data/DetectionChecks.h"
+#include "data/LogFile.h"
+#include "data/MeasurementGrid.h"
+#include "data/MeasurementRows.h"
+#include "data/RawDataLog.h"
+#include "data/TvmWriter.h"
+#include "platform/BusyCursor.h"
+#include "platform/FileDialogs.h"
+#include "platform/Help.h"
+#include "platform/Printing.h"
+#include "platform/Twips.h"
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString res(int n) { return qs(LoadResString(n)); }
+std::string str(const QString& s) { return s.toStdString(); }
+
+// Number of values the series really holds (M, limited to the array).
+int seriesSize() {
+    const int m = static_cast<int>(G.M);
+    const int held = static_cast<int>(G.C.size()) - 1;
+    return std::max(0, std::min(m, held));
+}
+
+double c(int k) { return G.C[static_cast<size_t>(k)]; }
+
+QFont fixedFont() {
+    QFont f("Courier New");
+    f.setStyleHint(QFont::TypeWriter);
+    return f;
+}
+
+// A label or box with its string numbers for the control-text loop.
+template <class W>
+W* numbered(W* w, const char* name, int caption, int tooltip = 0) {
+    w->setObjectName(name);
+    if (caption > 0) w->setProperty("Tag", caption);
+    if (tooltip > 0) w->setToolTip(QString::number(tooltip));
+    return w;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+void LimitBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    emit entered();
+    // A mouse click places the cursor after the focus arrives: select once it has.
+    if (e->reason() == Qt::MouseFocusReason) QTimer::singleShot(0, this, [this] { selectAll(); });
+}
+
+void LimitBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    emit left();
+}
+
+// ---------------------------------------------------------------------------
 DataCtrlForm::DataCtrlForm() : AnalysisWindow(FrameKind::DataCtrl, "DataCtrlForm") {
     setCaptionNumber(1500);
     placeTabStrip();
     TabDataControl = tabStrip();
     TabDataControl->setObjectName("TabDataControl");
-    buildStandardMenus({.report = true});
+    // Choosing a tab takes the focus, so a limit being typed is checked first.
+    TabDataControl->bar()->setFocusPolicy(Qt::StrongFocus);
+    buildMenus();
+    buildControls();
     SchermTekstenLaden(this);
+
+    // The count's caption ends with a line break of its own: shown as one, logged as it stands.
+    countCaption_ = str(DegreesLbl[0]->text());
+    DegreesLbl[0]->setText(DegreesLbl[0]->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    FrmDetec->setVisible(false);
+    DetecChB->setVisible(true);
+    {
+        const QSignalBlocker block(DetecChB);
+        DetecChB->setChecked(false);
+    }
+    {
+        const QSignalBlocker block(DimCbo);
+        DimCbo->clear();
+        for (int k = 0; k <= 6; ++k) DimCbo->addItem(res(310 + 2 * k));
+        DimCbo->setCurrentIndex(-1);
+        DimCbo->setEditText(res(308));
+    }
+
+    platform::setHelpContext(this, 100030);
+    platform::setHelpContext(DimCbo, 100110);
+    platform::setHelpContext(DBGridTvm, 100150);
+    platform::setHelpContext(TabDataControl, 100150);
+    platform::setHelpContext(DetecChB, 100160);
+    platform::setHelpContext(DetecLTxb, 100160);
+    platform::setHelpContext(DetecUTxb, 100160);
 }
 
+void DataCtrlForm::buildMenus() {
+    buildFileMenu({.report = true});
+    // File > Save as *.TVM file first, and the grid printing in the Report submenu.
+    MenuSave = new QAction(QString::number(94), MenuFile);
+    MenuSave->setObjectName("MenuSave");
+    MenuSave->setProperty("Tag", 94);
+    connect(MenuSave, &QAction::triggered, this, [this] { MenuSave_Click(); });
+    MenuFile->insertAction(MenuPrint->menuAction(), MenuSave);
+    menuPrintgrid = new QAction(QString::number(75), MenuPrint);
+    menuPrintgrid->setObjectName("menuPrintgrid");
+    menuPrintgrid->setProperty("Tag", 75);
+    connect(menuPrintgrid, &QAction::triggered, this, [this] { menuPrintgrid_Click(); });
+    MenuPrint->insertAction(MenuLog, menuPrintgrid);
+    buildToolsMenu();
+    platform::setHelpContext(MenuPlot, 100290);
+    platform::setHelpContext(MenuExtrpol->menuAction(), 100600);
+    platform::setHelpContext(MenuAM->menuAction(), 52000);
+    platform::setHelpContext(MenuLand, 1006700);
+    platform::setHelpContext(MenuJahr, 100690);
+    platform::setHelpContext(MenuDist->menuAction(), 51100);
+    platform::setHelpContext(MenuLeid, 100630);
+    platform::setHelpContext(MenuWilks, 100640);
+    platform::setHelpContext(MenuTugg, 100650);
+    buildHelpMenu();
+}
+
+void DataCtrlForm::buildControls() {
+    QWidget* b = body();
+    const QFont fixed = fixedFont();
+
+    // The grid with its caption line.
+    GridPanel = new QWidget(b);
+    GridPanel->setObjectName("GridPanel");
+    twips::setGeometryTwips(GridPanel, 240, 480, 6000, 7800);
+    DBGridCaption = new QLabel(GridPanel);
+    DBGridCaption->setObjectName("DBGridCaption");
+    DBGridCaption->setAlignment(Qt::AlignCenter);
+    DBGridCaption->setFrameShape(QFrame::Panel);
+    twips::setGeometryTwips(DBGridCaption, 0, 0, 6000, 300);
+    DBGridTvm = new MeasurementGridView(GridPanel);
+    DBGridTvm->setObjectName("DBGridTvm");
+    twips::setGeometryTwips(DBGridTvm, 0, 300, 6000, 7500);
+    MeasurementGridModel* model = DBGridTvm->gridModel();
+    connect(model, &MeasurementGridModel::rowWritten, this, [this](int) { gridRowsChanged(); });
+    connect(model, &MeasurementGridModel::rowAdded, this, [this](int) {
+        FitRegressionRange();
+        gridRowsChanged();
+    });
+    connect(model, &MeasurementGridModel::rowDeleted, this, [this](int, bool deleted) {
+        if (deleted) FitRegressionRange();
+        gridRowsChanged();
+    });
+    connect(DBGridTvm->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex&, const QModelIndex&) { gridCurrentMoved(); });
+
+    // Unit of measurement.
+    DimFrm = numbered(new QGroupBox(b), "DimFrm", 0);
+    twips::setGeometryTwips(DimFrm, 6480, 480, 5100, 720);
+    DimLbl4 = numbered(new QLabel(DimFrm), "DimLbl(4)", 303, 309);
+    twips::setGeometryTwips(DimLbl4, 120, 260, 1900, 300);
+    DimCbo = numbered(new QComboBox(DimFrm), "DimCbo", 308, 309);
+    DimCbo->setEditable(true);
+    DimCbo->setInsertPolicy(QComboBox::NoInsert);
+    twips::setGeometryTwips(DimCbo, 2100, 220, 2000, 330);
+    connect(DimCbo, &QComboBox::activated, this, [this](int) { DimCbo_Click(); });
+
+    // Range of the values, with the detection and regression range.
+    RangeFrame = numbered(new QGroupBox(b), "RangeFrame", 1503);
+    twips::setGeometryTwips(RangeFrame, 6480, 1320, 5100, 4700);
+    auto valueRow = [&](QLabel** pair, const char* n0, const char* n1, int caption, double top) {
+        pair[0] = numbered(new QLabel(RangeFrame), n0, caption);
+        twips::setGeometryTwips(pair[0], 120, top, 2600, 300);
+        pair[1] = numbered(new QLabel(RangeFrame), n1, 0);
+        pair[1]->setFont(fixed);
+        twips::setGeometryTwips(pair[1], 2760, top, 2200, 300);
+    };
+    valueRow(C1Lbl, "C1Lbl(0)", "C1Lbl(1)", 1501, 360);
+    valueRow(CnLbl, "CnLbl(0)", "CnLbl(1)", 1502, 720);
+    valueRow(SampSzLbl, "SampSzLbl(0)", "SampSzLbl(1)", 301, 1080);
+    DetecChB = numbered(new QCheckBox(RangeFrame), "DetecChB", 1726, 1826);
+    twips::setGeometryTwips(DetecChB, 120, 1560, 4800, 330);
+    connect(DetecChB, &QCheckBox::toggled, this, [this](bool) { DetecChB_Click(); });
+
+    FrmDetec = numbered(new QFrame(RangeFrame), "FrmDetec", 0);
+    FrmDetec->setFrameShape(QFrame::StyledPanel);
+    twips::setGeometryTwips(FrmDetec, 120, 1980, 4860, 2560);
+    DetcLbl[0] = numbered(new QLabel(FrmDetec), "DetcLbl(0)", 1721, 1721);
+    twips::setGeometryTwips(DetcLbl[0], 120, 160, 2400, 300);
+    DetecLTxb = numbered(new LimitBox(FrmDetec), "DetecLTxb", 0, 1721);
+    DetecLTxb->setFont(fixed);
+    twips::setGeometryTwips(DetecLTxb, 2640, 120, 2000, 360);
+    DetcLbl[1] = numbered(new QLabel(FrmDetec), "DetcLbl(1)", 1722, 1722);
+    twips::setGeometryTwips(DetcLbl[1], 120, 640, 2400, 300);
+    DetecUTxb = numbered(new LimitBox(FrmDetec), "DetecUTxb", 0, 1722);
+    DetecUTxb->setFont(fixed);
+    twips::setGeometryTwips(DetecUTxb, 2640, 600, 2000, 360);
+    DegreesLbl[0] = numbered(new QLabel(FrmDetec), "DegreesLbl(0)", 1724, 1723);
+    twips::setGeometryTwips(DegreesLbl[0], 120, 1120, 2400, 600);
+    DegreesLbl[1] = numbered(new QLabel(FrmDetec), "DegreesLbl(1)", 0, 1723);
+    DegreesLbl[1]->setFont(fixed);
+    twips::setGeometryTwips(DegreesLbl[1], 2640, 1120, 2000, 300);
+    connect(DetecLTxb, &LimitBox::entered, this, [this] { DetecLTxb_GotFocus(); });
+    connect(DetecUTxb, &LimitBox::entered, this, [this] { DetecUTxb_GotFocus(); });
+    connect(DetecLTxb, &LimitBox::left, this, [this] { DetecLTxb_LostFocus(); });
+    connect(DetecUTxb, &LimitBox::left, this, [this] { DetecUTxb_LostFocus(); });
+
+    FileNmLbl = new QLabel(QStringLiteral("Location and Name of the *.TVM file:"), b);
+    FileNmLbl->setObjectName("FileNmLbl");
+    twips::setGeometryTwips(FileNmLbl, 6480, 6200, 5100, 300);
+
+    WindnrFrm = numbered(new QFrame(b), "WindnrFrm", 0);
+    twips::setGeometryTwips(WindnrFrm, 11040, 7800, 540, 360);
+    WindnrLbl = new QLabel(WindnrFrm);
+    WindnrLbl->setObjectName("WindnrLbl");
+    twips::setGeometryTwips(WindnrLbl, 60, 40, 420, 280);
+
+    DlgCommon = new CommonDialog(this, QStringLiteral("DlgCommon"));
+}
+
+int DataCtrlForm::RowCount() const { return DBGridTvm->gridModel()->RowCount(); }
+
+// ---------------------------------------------------------------------------
 void DataCtrlForm::Form_Activate() {
-    G.VensterNaam = LoadResString(82);
     DataCtrlStatus();
+    G.VensterNaam = LoadResString(82);
+    const int own = TabDataControl->indexOfKey(QString::fromUtf8(tabkey::Raw.data(), tabkey::Raw.size()));
+    if (own >= 0) TabDataControl->setCurrentIndexSilently(own);
+
+    const int m = seriesSize();
+    if (G.NewTvmFile) {
+        FrmDetec->setVisible(false);
+        RangeFrame->setVisible(false);
+        DetecChB->setVisible(false);
+    } else if (m >= 1) {
+        if (c(1) * 1E10 < c(m)) {
+            BereikFout = 5;
+            G.Melding = LoadResString(1510);
+        }
+        if (std::fabs(c(1) - c(m)) < 5E-11 * (c(1) + c(m))) {
+            BereikFout = 4;
+            G.Melding = LoadResString(1515);
+        }
+        G.Df = G.M - 1;
+        const int before = G.InvoerFout;
+        G.InvoerFout = 0;
+        BerekenGMGSD(G.GM, G.GSD);
+        const bool noSpread = G.InvoerFout == 4;
+        if (G.InvoerFout == 0) G.InvoerFout = before;
+        RangeFrame->setVisible(true);
+        C1Lbl[1]->setText(qs(displayNumber(c(1))));
+        CnLbl[1]->setText(qs(displayNumber(c(m))));
+        G.BasisOK = true;
+        // A series without spread has no GSD: it is not ready.
+        G.GMGSDOK = !noSpread;
+        DetecChB->setVisible(true);
+    }
+    WindnrLbl->setText(QStringLiteral("15"));
+    G.Methode.clear();
+    if (G.Dimensie.empty())
+        G.Dimensie = LoadResString(314);
+    else
+        DimCbo->setEditText(qs(G.Dimensie));
+    if (G.SortOrder == "Onbekend") ShellSort(G.M, G.C, G.SortOrder);
+    SampSzLbl[1]->setText(qs(displayNumber(G.M)));
+
+    inCurrentMove_ = true;
+    DBGridTvm_Refresh();
+    DBGridTvm->setCurrentIndex(DBGridTvm->gridModel()->index(0, ColConcentration));
+    inCurrentMove_ = false;
+
+    if (BereikFout > 3) {
+        MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::Exclamation);
+        BereikFout = 0;
+        hideForm(*this);
+        basisForm().MenuClose_Click();
+        showForm(basisForm());
+    }
 }
 
-void DataCtrlForm::DataCtrlStatus() { buildStandardTabs(); }
+void DataCtrlForm::DBGridTvm_Refresh() {
+    DBGridTvm->gridModel()->resetRows();
+    DBGridCaption->setText(qs(G.Naam));
+}
+
+void DataCtrlForm::DataCtrlStatus() {
+    StatusBepalen();
+    G.Methode.clear();
+    if (G.Dimensie.empty())
+        G.Dimensie = LoadResString(314);
+    else
+        DimCbo->setEditText(qs(G.Dimensie));
+
+    // A value of 0 or less keeps the window in its typing state.
+    const int m = seriesSize();
+    for (int k = 1; k <= m; ++k) {
+        if (c(k) <= 0) {
+            G.NewTvmFile = true;
+            break;
+        }
+        G.NewTvmFile = false;
+    }
+    if (const int precision = DisplayPrecisionOf(G); precision > 0) G.AantalCijfers = precision;
+
+    if (G.NewTvmFile) {
+        RangeFrame->setVisible(false);
+    } else if (m >= 1) {
+        G.SortOrder = "Ascending";
+        for (int k = 2; k <= m; ++k)
+            if (c(k) < c(k - 1)) G.SortOrder = "Onbekend";
+        if (G.SortOrder == "Onbekend") ShellSort(G.M, G.C, G.SortOrder);
+
+        RangeFrame->setVisible(true);
+        {
+            const QSignalBlocker block(DetecChB);
+            DetecChB->setChecked(G.DetectieActief);
+        }
+        if (G.DetectieActief) FrmDetec->setVisible(true);
+        DetecChB_Click();
+
+        C1Lbl[1]->setText(qs(displayNumber(c(1))));
+        CnLbl[1]->setText(qs(displayNumber(c(m))));
+
+        const int k = m / 2;
+        if (m % 2 == 0) {
+            G.C[0] = (c(k) + c(k + 1)) / 2;
+            MedianIndex = k;
+        } else {
+            G.C[0] = c(k + 1);
+            MedianIndex = k + 1;
+        }
+        G.CTransf.resize(static_cast<size_t>(m) + 1, 0.0);
+        for (int i = 0; i <= m; ++i) G.CTransf[static_cast<size_t>(i)] = std::log(G.C[static_cast<size_t>(i)]);
+
+        G.Df = G.M - 1;
+        const int before = G.InvoerFout;
+        G.InvoerFout = 0;
+        BerekenGMGSD(G.GM, G.GSD);
+        const bool noSpread = G.InvoerFout == 4;
+        if (G.InvoerFout == 0) G.InvoerFout = before;
+        G.BasisOK = true;
+        // A series without spread has no GSD: it is not ready.
+        G.GMGSDOK = !noSpread;
+    }
+
+    if (G.GMGSDOK) {
+        RangeFrame->setVisible(true);
+        DetecChB->setVisible(true);
+        MenuTools->menuAction()->setVisible(true);
+        MenuExtrpol->menuAction()->setEnabled(G.TestsBeschikbaar);
+    } else {
+        MenuTools->menuAction()->setVisible(false);
+    }
+
+    TabDataControl->setVisible(true);
+    MenuExtrpol->menuAction()->setVisible(G.TestsBeschikbaar);
+    const TabSet set = G.TestsBeschikbaar ? TabSet::RFull : (G.NewTvmFile ? TabSet::RNewData : TabSet::RReduced);
+    std::vector<TabDef> tabs = tabsOf(set, G.M, G.GMGSDOK);
+    // The plot needs usable statistics, values above 0 and normal scores (at most 2000 values).
+    if (!G.GMGSDOK || G.NewTvmFile || G.M > 2000)
+        tabs.erase(std::remove_if(tabs.begin(), tabs.end(), [](const TabDef& t) { return t.key == tabkey::Plot; }),
+                   tabs.end());
+    buildTabs(tabs);
+    const bool hasPlot =
+        std::any_of(tabs.begin(), tabs.end(), [](const TabDef& t) { return t.key == tabkey::Plot; });
+    MenuPlot->setVisible(hasPlot);
+
+    platform::setBusy(false);
+    DBGridTvm->gridModel()->refreshCells();
+    update();
+}
+
+// ---------------------------------------------------------------------------
+void DataCtrlForm::DimCbo_Click() {
+    WindnrLbl->setText(QStringLiteral("3b"));
+    G.Dimensie = str(DimCbo->currentText());
+    DBGridTvm->gridModel()->refreshCells();
+    DataCtrlStatus();
+    update();
+}
+
+void DataCtrlForm::showDetection() {
+    DegreesLbl[1]->setText(qs(displayNumber(static_cast<double>(G.NRegressie))));
+    DetecLTxb->setText(qs(displayNumber(G.DetecOnderGrens)));
+    DetecUTxb->setText(qs(displayNumber(G.DetecBovenGrens)));
+}
+
+void DataCtrlForm::DetecChB_Click() {
+    const int m = seriesSize();
+    if (DetecChB->checkState() == Qt::Checked) {
+        G.DetectieActief = true;
+        FrmDetec->setVisible(true);
+        if (G.IndexOnder < 1) G.IndexOnder = 1;
+        if (G.IndexBoven < 1 || G.IndexBoven > m) G.IndexBoven = m;
+        // Indices left from an earlier series must still form a range.
+        if (G.IndexOnder >= G.IndexBoven) G.IndexOnder = 1;
+        if (G.IndexBoven <= G.IndexOnder) G.IndexBoven = m;
+        G.NRegressie = G.IndexBoven - G.IndexOnder + 1;
+        if (m >= 1) {
+            if (G.DetecOnderGrens == 0) G.DetecOnderGrens = 0.95 * c(1);
+            if (G.DetecBovenGrens == 0) G.DetecBovenGrens = 1.05 * c(m);
+        }
+        showDetection();
+        DetecLTxb->update();
+        DetecUTxb->update();
+    } else if (DetecChB->checkState() == Qt::Unchecked) {
+        G.DetectieActief = false;
+        FrmDetec->setVisible(false);
+        DegreesLbl[1]->setText(QString());
+        G.IndexOnder = 1;
+        G.IndexBoven = m;
+        if (m >= 1) {
+            G.DetecOnderGrens = 0.95 * c(1);
+            G.DetecBovenGrens = 1.05 * c(m);
+        }
+        DetecLTxb->setText(QString());
+        DetecUTxb->setText(QString());
+    }
+    DBGridTvm->gridModel()->refreshCells();
+}
+
+void DataCtrlForm::DetecLTxb_GotFocus() {
+    DetecLTxb->setText(qs(displayNumber(G.DetecOnderGrens)));
+    DetecLTxb->selectAll();
+    update();
+}
+
+void DataCtrlForm::DetecUTxb_GotFocus() {
+    DetecUTxb->setText(qs(displayNumber(G.DetecBovenGrens)));
+    DetecUTxb->selectAll();
+    update();
+}
+
+void DataCtrlForm::DetecLTxb_LostFocus() { limitLeft(true); }
+void DataCtrlForm::DetecUTxb_LostFocus() { limitLeft(false); }
+
+void DataCtrlForm::limitLeft(bool lower) {
+    if (inLimitLeave_) return;
+    inLimitLeave_ = true;
+    LimitBox* box = lower ? DetecLTxb : DetecUTxb;
+    double g = readNumber(KommaNaarPunt(trimBlanks(str(box->text()))));
+    if (lower)
+        ControleOndergrens(g);
+    else
+        ControleBovengrens(g);
+    const std::string message = trimBlanks(G.Melding);
+    if (!message.empty()) MsgBox(message, G.MeldingTitel, MsgButtons::Ok, MsgIcon::Exclamation);
+    Vrijheidsgraden();
+    box->setText(qs(displayNumber(lower ? G.DetecOnderGrens : G.DetecBovenGrens)));
+    DegreesLbl[1]->setText(qs(displayNumber(static_cast<double>(G.NRegressie))));
+    DBGridTvm->gridModel()->refreshCells();
+    update();
+    inLimitLeave_ = false;
+    if (!message.empty()) {
+        // The corrected limit is shown again, selected, once the focus change that led here is over.
+        QTimer::singleShot(0, box, [this, box, lower] {
+            if (!isVisible()) return;
+            box->setFocus(Qt::OtherFocusReason);
+            if (lower)
+                DetecLTxb_GotFocus();
+            else
+                DetecUTxb_GotFocus();
+        });
+    }
+}
+
+// ---------------------------------------------------------------------------
+void DataCtrlForm::gridRowsChanged() {
+    DataCtrlStatus();
+    SampSzLbl[1]->setText(qs(displayNumber(G.M)));
+    const QModelIndex cur = DBGridTvm->currentIndex();
+    if (cur.isValid() && cur.column() != ColConcentration) {
+        inCurrentMove_ = true;
+        DBGridTvm->setCurrentIndex(DBGridTvm->gridModel()->index(cur.row(), ColConcentration));
+        inCurrentMove_ = false;
+    }
+}
+
+void DataCtrlForm::gridCurrentMoved() {
+    if (inCurrentMove_ || !isVisible()) return;
+    inCurrentMove_ = true;
+    DataCtrlStatus();
+    const QModelIndex cur = DBGridTvm->currentIndex();
+    if (cur.isValid() && cur.column() != ColConcentration)
+        DBGridTvm->setCurrentIndex(DBGridTvm->gridModel()->index(cur.row(), ColConcentration));
+    inCurrentMove_ = false;
+}
+
+// ---------------------------------------------------------------------------
+void DataCtrlForm::TvmSave() {
+    platform::FileDialogRequest request;
+    request.title = DlgCommon->DialogTitle;
+    request.filter = QStringLiteral("Tarvomet Files (*.tvm)|*.tvm");
+    request.defaultExtension = QStringLiteral("tvm");
+    request.confirmOverwrite = true;
+    request.helpButton = true;
+    request.helpFile = QStringLiteral("Tarvowin.chm");
+    request.helpContext = 100260;
+    G.Melding = LoadResString(1320);
+    G.MeldingTitel = LoadResString(1324);
+    request.fileName = qs(G.Naam.empty() ? lastSaveName_ : G.Naam);
+
+    const std::optional<QString> chosen = platform::fileDialogs().saveFile(request);
+    const std::string name = chosen ? trimBlanks(str(*chosen)) : std::string();
+    if (name.empty()) {
+        MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::None);
+        return;
+    }
+    lastSaveName_ = name;
+
+    platform::BusyCursor busy;
+    G.MeldingTitel = LoadResString(910) + name;
+    std::string why;
+    if (!WriteFileAtomically(name, TvmFileText(G), &why)) {
+        busy.release();
+        // The data set keeps its former name: nothing was written.
+        G.MeldingTitel = LoadResString(1324);
+        G.Melding = "The file " + name + " could not be written (" + why + ").";
+        MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    G.Naam = name;
+    G.Melding.clear();
+}
+
+// ---------------------------------------------------------------------------
+void DataCtrlForm::MenuPrint_Click() {
+    const bool named = !G.Naam.empty();
+    MenuPrinterPrint->setEnabled(named);
+    MenuLog->setEnabled(named);
+    // A literal "&" of a path is doubled so that it is not read as an access key.
+    MenuLog->setText(qs(LogMenuCaption(G.Naam)).replace(QStringLiteral("&"), QStringLiteral("&&")));
+}
+
+RawDataLogTexts DataCtrlForm::shownTexts() const {
+    RawDataLogTexts t;
+    t.caption = str(windowTitle());
+    t.rangeCaption = str(RangeFrame->title());
+    t.sampleSizeCaption = str(SampSzLbl[0]->text());
+    t.sampleSizeValue = str(SampSzLbl[1]->text());
+    t.lowestCaption = str(C1Lbl[0]->text());
+    t.lowestValue = str(C1Lbl[1]->text());
+    t.highestCaption = str(CnLbl[0]->text());
+    t.highestValue = str(CnLbl[1]->text());
+    t.detectionCaption = str(DetecChB->text());
+    t.countCaption = countCaption_;
+    t.countValue = str(DegreesLbl[1]->text());
+    t.loqCaption = str(DetcLbl[0]->text());
+    t.loqText = str(DetecLTxb->text());
+    t.urrCaption = str(DetcLbl[1]->text());
+    t.urrText = str(DetecUTxb->text());
+    return t;
+}
+
+void DataCtrlForm::MenuLog_Click() { MenuLogAppend(RawDataLogBlock(G, shownTexts(), LogDateItemToday())); }
+
+void DataCtrlForm::menuPrintgrid_Click() {
+    const QImage picture = GridPanel->grab().toImage();
+    platform::Printer& p = platform::printer();
+    bool ok = p.paintImage(picture, QPointF(5, 5));
+    if (p.jobActive()) ok = p.endDoc() && ok;
+    if (!ok) {
+        G.MeldingTitel = LoadResString(755);
+        G.Melding = LoadResString(760);
+        MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::None);
+    }
+}
