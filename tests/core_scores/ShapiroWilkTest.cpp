@@ -216,6 +216,33 @@ TEST_F(ShapiroWilkTest, CensoredRuns) {
     EXPECT_LT(r.PW, 1.0);
 }
 
+// Censored runs against an R 4.2.2 script of AS R94 written from the published
+// algorithm (R's shapiro.test offers no censoring): W as the squared
+// correlation of the run with the full sample's coefficients, the level with
+// the adjustment for the censored proportion; on a whole sample the script's
+// W agrees with shapiro.test to 1E-15. Same tolerances as above.
+TEST_F(ShapiroWilkTest, CensoredRunsMatchPublishedAlgorithm) {
+    struct Case {
+        char kind;
+        int n, onder, boven;
+        double W, PW;
+    } cases[] = {
+        {'C', 100, 1, 90, 0.987253362436549, 0.483046899776549},
+        {'C', 100, 6, 95, 0.994249958241574, 0.951311257730547},
+        {'B', 40, 9, 40, 0.920369253813624, 0.0213172297955826},
+        {'B', 200, 1, 120, 0.640713888897071, 2.22298736526189e-12},
+        {'C', 20, 9, 12, 0.884378354543967, 0.739658770822375},
+        {'C', 2000, 300, 1900, 0.999261196394594, 0.685719022257322},
+    };
+    for (const auto& c : cases) {
+        store(sample(c.kind, c.n));
+        const Result r = run(c.n, c.onder, c.boven);
+        EXPECT_EQ(r.fault, SWilkComputed);
+        EXPECT_NEAR(r.W, c.W, 1e-9) << c.kind << c.n << " " << c.onder << ".." << c.boven;
+        EXPECT_NEAR(r.PW, c.PW, 1e-7 * c.PW + 1e-12) << c.kind << c.n << " " << c.onder << ".." << c.boven;
+    }
+}
+
 // A perfect fit (1 - W at or below 0 by rounding) gives W = 1 and PW = 1
 // without taking a logarithm.
 TEST_F(ShapiroWilkTest, ExtremeFits) {
