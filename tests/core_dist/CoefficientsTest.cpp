@@ -50,6 +50,13 @@ protected:
     fs::path dir;
 };
 
+// The source tree: from the environment, else the tree this test was built from.
+fs::path sourceDir()
+{
+    const char* env = std::getenv("TARVOMET_SOURCE_DIR");
+    return fs::path(env && *env ? env : CORE_DIST_SOURCE_DIR);
+}
+
 // Everything the loader fills, as one list, for comparing two loads.
 std::vector<double> snapshot()
 {
@@ -112,11 +119,9 @@ TEST_F(CoefficientsTest, ShippedFilesFromWorkingDirectory)
     EXPECT_EQ(G.TH, 0.375);
 
     // The copies beside the tests are the files of the source tree.
-    const char* src = std::getenv("TARVOMET_SOURCE_DIR");
-    ASSERT_NE(src, nullptr);
     const auto fromCwd = snapshot();
     G = GlobalBAS{};
-    LeesCoefficientenUit(fs::path(src) / "resources");
+    LeesCoefficientenUit(sourceDir() / "resources");
     EXPECT_EQ(snapshot(), fromCwd);
 }
 
@@ -124,9 +129,7 @@ TEST_F(CoefficientsTest, ShippedFilesFromWorkingDirectory)
 // either line end: the same tables.
 TEST_F(CoefficientsTest, LayoutsGiveTheSameTables)
 {
-    const char* src = std::getenv("TARVOMET_SOURCE_DIR");
-    ASSERT_NE(src, nullptr);
-    const fs::path res = fs::path(src) / "resources";
+    const fs::path res = sourceDir() / "resources";
     LeesCoefficientenUit(res);
     const auto reference = snapshot();
 
