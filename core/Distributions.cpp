@@ -1,7 +1,6 @@
 #include "Distributions.h"
 
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 #include "NormalDistribution.h"
@@ -11,8 +10,8 @@ constexpr double kPi = 3.14159265358979;
 
 double clamp01(double v) { return v < 0 ? 0.0 : (v > 1 ? 1.0 : v); }
 
-// Parity tests work on the degrees of freedom as a 16-bit whole number.
-bool isOdd(double df) { return (static_cast<std::int16_t>(df) & 1) != 0; }
+// Parity of the whole part of the degrees of freedom.
+bool isOdd(double df) { return std::fmod(std::trunc(df), 2.0) != 0; }
 }  // namespace
 
 double StudentTP(double Df, double T)

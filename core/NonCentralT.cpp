@@ -1,7 +1,6 @@
 #include "NonCentralT.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "NormalDistribution.h"
 
@@ -30,7 +29,7 @@ double NonCentraleT(double Df, double& P, double X)
     const double B = 1 / (1 + A * A);
     const double RB = std::sqrt(B);
     const double DRB = RB * lambda;
-    const bool odd = (static_cast<std::int16_t>(Df) & 1) != 0;
+    const bool odd = std::fmod(std::trunc(Df), 2.0) != 0;
 
     double sum = 0;
     if (Df > 1) {
@@ -100,7 +99,7 @@ double OwenT(double& H, double& A)
             pw = -A * A * pw;
             const double previous = S;
             S += (1 - e * cum) * pw / (2 * k + 1);
-            if (std::fabs(S - previous) <= 1E-10) break;
+            if (!(std::fabs(S - previous) > 1E-10)) break;  // also ends on NaN
         }
         T = (std::atan(A) - S) / 2 / kPi;
         if (T < 0) T = 0;

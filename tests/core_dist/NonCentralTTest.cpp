@@ -180,3 +180,12 @@ TEST_F(NonCentralTest, ScratchValuesAreLeftAlone)
     EXPECT_EQ(G.Hulp3, 33);
     EXPECT_EQ(G.Hulp4, 44);
 }
+
+// A value that is not a number ends Owen's series instead of running on.
+TEST_F(NonCentralTest, NotANumberEnds)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    double h = nan, a = 0.5;
+    EXPECT_TRUE(std::isnan(OwenT(h, a)));
+    EXPECT_TRUE(std::isnan(call(5, 0.05, nan)));
+}
