@@ -55,6 +55,8 @@ double Polynoom(double X, int Graad, int Rij) {
 void SWilk(double N, int Onder, int Boven, double& W, double& PW, int& IFault) {
     const long n = N >= 0 && N < 1e9 ? static_cast<long>(N) : 0;
     const long n1 = static_cast<long>(Boven) - Onder + 1;
+    // The coefficients depend on N alone: brought up to date on every call.
+    if (n >= 3 && (n != coefficientsFor || G.SWa.size() != static_cast<size_t>(n / 2) + 1)) computeCoefficients(n);
     PW = 1;
     W = 0;
     if (n < 3 || n1 < 3) {
@@ -70,8 +72,6 @@ void SWilk(double N, int Onder, int Boven, double& W, double& PW, int& IFault) {
     IFault = SWilkTooMuchCensored;
     const double delta = static_cast<double>(ncens) / static_cast<double>(n);
     if (delta > 0.8) return;
-
-    if (n != coefficientsFor || G.SWa.size() != static_cast<size_t>(n / 2) + 1) computeCoefficients(n);
 
     const auto& x = G.CTransf;
     const double range = x[Boven] - x[Onder];
