@@ -17,9 +17,11 @@ void LeesCoefficienten(const std::filesystem::path& cofFile, const std::filesyst
 // The same, from the two fixed names inside the given directory.
 void LeesCoefficientenUit(const std::filesystem::path& directory);
 
-// The first `count` items of a coefficient file as numbers: items are
-// separated by blanks, tabs, a comma (with blanks around it) or line ends;
-// a number has a period as decimal mark and an optional exponent. An item
-// that is not a number, and every position beyond the end of the file (or of
-// a missing file), is 0.
+// The first `count` items of a coefficient file as numbers. Blanks before an
+// item are skipped; an item ends at a comma, a blank, a tab or the line end,
+// and blanks around one comma make one separator (so "1 , 2" is two items,
+// "1,,2" three with an empty middle one, and a comma at a line end adds
+// nothing). A number has a period as decimal mark and an optional exponent
+// (1.2E-05). An item that is not a number, and every position beyond the end
+// of the file (or of a missing file), is 0.
 std::vector<double> LeesCoefficientItems(const std::filesystem::path& file, int count);

@@ -16,8 +16,10 @@ double CornishFisherT(double P, double Df);
 // exactly 0 for |P - 0.5| < 1E-16. Closed forms for Df = 1 and 2, Newton steps
 // from the Cornish-Fisher value for Df >= 3 (up to 1000), Cornish-Fisher above.
 // Returns 0 for Df below 3 other than 1 and 2.
+// The steps stop when |dt| < 1E-6 t^2 (or, near P = 0.5, when |dt| <= 1E-13 |t|).
 // Failure: if the Newton steps do not converge within InvStudentTMaxSteps
-// steps, or meet a non-finite value, the result is a quiet NaN (test it with
+// steps, or meet a non-finite value (P not a number, or a density that
+// underflows far in the tail), the result is a quiet NaN (test it with
 // std::isnan); callers must not use such a result as a quantile.
 inline constexpr int InvStudentTMaxSteps = 100;
 double InvStudentT(double P, double Df);
