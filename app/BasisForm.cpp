@@ -283,8 +283,13 @@ void BasisForm::buildControls() {
     DesOpt->setObjectName("DesOpt");
     setTag(DesOpt, 201, 205);
     twips::setGeometryTwips(DesOpt, 240, 840, 4900, 375);
-    connect(RawOpt, &QRadioButton::toggled, this, [this](bool on) { optionToggled(RawOpt, on); });
-    connect(DesOpt, &QRadioButton::toggled, this, [this](bool on) { optionToggled(DesOpt, on); });
+    // The raw-data option is the selected one whenever the other is not.
+    RawOpt->setChecked(true);
+    for (QRadioButton* o : {RawOpt, DesOpt}) {
+        connect(o, &QRadioButton::pressed, this, [this, o] { pressedWasChecked_ = o->isChecked(); });
+        connect(o, &QRadioButton::toggled, this, [this, o](bool on) { optionToggled(o, on); });
+        connect(o, &QRadioButton::clicked, this, [this, o] { optionClicked(o); });
+    }
 
     WindnrFrm = frame(b, "WindnrFrm", 0, 0);
     twips::setGeometryTwips(WindnrFrm, 10560, 600, 840, 600);
@@ -399,20 +404,25 @@ void BasisForm::selectOption(QRadioButton* option) {
 }
 
 void BasisForm::optionToggled(QRadioButton* option, bool checked) {
-    if (!checked) return;
-    if (optionByCode_) {
-        // Selected from code: the option's click handling runs at this point.
-        const bool before = optionByCode_;
-        optionByCode_ = false;
-        if (option == RawOpt)
-            RawOpt_Click();
-        else
-            DesOpt_Click();
-        optionByCode_ = before;
+    // Selected from code: the option's click handling runs at this point.
+    if (!checked || !optionByCode_) return;
+    const bool before = optionByCode_;
+    optionByCode_ = false;
+    if (option == RawOpt)
+        RawOpt_Click();
+    else
+        DesOpt_Click();
+    optionByCode_ = before;
+}
+
+void BasisForm::optionClicked(QRadioButton* option) {
+    // The user's choice of an option. Choosing the other data mode closes the
+    // current data set first; a click on the option already chosen, or the
+    // option merely receiving the focus, changes nothing.
+    if (pressedWasChecked_) {
+        if (option == RawOpt && G.InvoerModus.empty()) RawOpt_Click();  // nothing to close
         return;
     }
-    // The user's choice. Choosing the descriptive statistics closes the current
-    // data set; merely giving the option the focus does nothing.
     if (option == RawOpt)
         RawOpt_Click();
     else

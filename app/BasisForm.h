@@ -150,10 +150,12 @@ private:
     // Selects an option from code; its click handling runs when this changes the selection.
     void selectOption(QRadioButton* option);
     void optionToggled(QRadioButton* option, bool checked);
+    void optionClicked(QRadioButton* option);
     void statisticLeave(QLineEdit* box, double& field, bool gsd);
 
     std::shared_ptr<BasisFieldWatcher> watcher_;
     bool optionByCode_ = false;
+    bool pressedWasChecked_ = false;  // the option pressed by the user was already selected
     QString lastOpenName_;  // the name chosen in the open dialog last time
     // Saved copies of the Modify/Reset toggle.
     std::string savedNaam_;

@@ -4,6 +4,7 @@
 #include "MainWindowSupport.h"
 
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/TabSets.h"
 #include "core/DisplayPattern.h"
@@ -26,6 +27,9 @@ TEST_F(MainWindowTest, InitialState) {
               "  - A series measurement outcome: click menu option &File\n"
               "  - Known values of GM and GSD: click option button '&Descriptive statistics'");
     EXPECT_FALSE(menuShown(b.MenuTools));
+    EXPECT_TRUE(b.RawOpt->isChecked());
+    EXPECT_FALSE(b.DesOpt->isChecked());
+    EXPECT_EQ(G.InvoerModus, "");
     // Entries that are never offered.
     for (QAction* a : {b.MenuOpdatbas, b.MenuOpSprSht, b.MenuPrinterPrint, b.MenuOptions->menuAction()}) {
         EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
@@ -301,6 +305,17 @@ TEST_F(MainWindowTest, FocusOnTheDescriptiveOptionKeepsTheDataSet) {
     EXPECT_EQ(messages.count(), 0u);
 }
 
+TEST_F(MainWindowTest, RawDataOptionAtStart) {
+    BasisForm& b = form();
+    clickOption(b.RawOpt);
+    EXPECT_EQ(G.InvoerModus, "R");
+    EXPECT_EQ(b.WindnrLbl->text(), "8");
+    EXPECT_EQ(b.BoodschLbl->text(), "\n" + res(240));
+    EXPECT_TRUE(b.IdentFrame->isHidden());
+    EXPECT_TRUE(b.MenuOpen->isEnabled());
+    EXPECT_FALSE(menuShown(b.MenuTools));
+}
+
 TEST_F(MainWindowTest, ChoosingTheOtherModeClosesTheDataSet) {
     BasisForm& b = form();
     typeDescriptive("Welders", "10", "2", "2.5");
@@ -387,8 +402,8 @@ TEST_F(MainWindowTest, NewSeriesAndContinue) {
     G.C = {0, 7};  // a value typed before is kept
     QTest::mouseClick(b.CmdContinu, Qt::LeftButton);
     ASSERT_EQ(G.C.size(), 5u);
-    EXPECT_EQ(G.C[1], 7);
-    EXPECT_EQ(G.C[4], 0);
+    EXPECT_EQ(std::count(G.C.begin() + 1, G.C.end(), 7.0), 1) << "kept (the raw-data window may sort it)";
+    EXPECT_EQ(std::count(G.C.begin() + 1, G.C.end(), 0.0), 3);
     EXPECT_EQ(G.CTransf.size(), 5u);
     EXPECT_TRUE(dataCtrlForm().isVisible());
     EXPECT_FALSE(b.isVisible());
