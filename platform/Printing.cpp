@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -31,7 +32,11 @@ QString defaultPdfPath() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dir.isEmpty() || !QDir(dir).exists()) dir = QDir::homePath();
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
-    return QDir(dir).filePath(QStringLiteral("Tarvomet print ") + stamp + QStringLiteral(".pdf"));
+    const QString base = QDir(dir).filePath(QStringLiteral("Tarvomet print ") + stamp);
+    // Two jobs in the same second get their own files.
+    QString path = base + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(path); ++n) path = base + QStringLiteral(" (%1).pdf").arg(n);
+    return path;
 }
 }  // namespace
 
