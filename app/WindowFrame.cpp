@@ -418,12 +418,16 @@ QAction* AnalysisWindow::addMenuVerd(QMenu* menu) {
 }
 
 void AnalysisWindow::MenuVerd_Click() {
+    // The picture's own visibility decides, not the entry's caption.
     VerdelingForm& v = verdelingForm();
-    if (v.isVisible()) {
-        v.Menuclose_Click();
-    } else {
+    if (!v.isVisible()) {
         v.show();
+        v.raise();
+        v.Form_Activate();
         if (MenuVerd) MenuVerd->setText(res(5001));
+    } else {
+        if (MenuVerd) MenuVerd->setText(res(5000));
+        v.hide();
     }
 }
 

@@ -12,6 +12,8 @@ public:
     TabStrip* TabPlotform;
     // The current transformation code ("Log(x)" the natural logarithm, ...).
     std::string Transf;
+    // The developer menu "Probability plots" (hidden and disabled as designed).
+    QMenu* MemuOtherPlots = nullptr;
 
     void Form_Activate() override;
     // The public redraw.

@@ -25,12 +25,14 @@ VerdelingForm::VerdelingForm() {
     Menuclose->setProperty("Tag", 5002);
     menuBar()->addAction(Menuclose);
     connect(Menuclose, &QAction::triggered, this, [this] { Menuclose_Click(); });
-    MenuSave = new QAction(QStringLiteral("5200"), this);
-    MenuSave->setObjectName("MenuSave");
-    MenuSave->setProperty("Tag", 5200);
-    menuBar()->addAction(MenuSave);
+    menuSavePicture = new QAction(QStringLiteral("5200"), this);
+    menuSavePicture->setObjectName("menuSavePicture");
+    menuSavePicture->setProperty("Tag", 5200);
+    menuBar()->addAction(menuSavePicture);
     SchermTekstenLaden(this);
 }
+
+void VerdelingForm::Form_Activate() {}
 
 void VerdelingForm::Menuclose_Click() {
     hide();

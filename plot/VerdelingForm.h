@@ -10,7 +10,9 @@ class VerdelingForm : public QMainWindow {
 public:
     VerdelingForm();
     QAction* Menuclose;
-    QAction* MenuSave;
+    QAction* menuSavePicture;
+    // Lays out and draws the picture; run when a toggle shows the window.
+    void Form_Activate();
     // "Off": hides the picture; the openers' MenuVerd entries read "Lognormal frequency distribution".
     void Menuclose_Click();
 };

@@ -8,7 +8,9 @@
 #include "compliance/GrenzenForm.h"
 #include "compliance/PercExForm.h"
 #include "mean/UCLForm.h"
+#include "data/DescriptForm.h"
 #include "plot/PlotForm.h"
+#include "plot/VerdelingForm.h"
 
 namespace {
 using FrameMenusTest = FrameTest;
@@ -148,5 +150,27 @@ TEST_F(FrameMenusTest, HelpEntriesAreForwardedToTheMainWindow) {
     EXPECT_EQ(help.calls()[0].command, platform::HelpCommand::Index);
     EXPECT_EQ(help.calls()[1].command, platform::HelpCommand::Search);
     EXPECT_EQ(messages.count(), 0u);
+}
+}  // namespace
+
+namespace {
+TEST_F(FrameMenusTest, DensityPictureToggleAndItsOffEntry) {
+    readyDescriptive();
+    showForm(uclForm());
+    uclForm().MenuVerd_Click();
+    EXPECT_TRUE(verdelingForm().isVisible());
+    EXPECT_EQ(uclForm().MenuVerd->text(), "Close Image");
+    EXPECT_EQ(activeForm(), &uclForm()) << "the picture comes beside the window";
+    uclForm().MenuVerd_Click();
+    EXPECT_FALSE(verdelingForm().isVisible());
+    EXPECT_EQ(uclForm().MenuVerd->text(), "Lognormal frequency distribution");
+
+    uclForm().MenuVerd_Click();
+    descriptForm().MenuVerd->setText("Close Image");
+    verdelingForm().Menuclose_Click();
+    EXPECT_FALSE(verdelingForm().isVisible());
+    EXPECT_EQ(uclForm().MenuVerd->text(), "Lognormal frequency distribution");
+    EXPECT_EQ(descriptForm().MenuVerd->text(), "Lognormal frequency distribution");
+    EXPECT_FALSE(percExFormLoaded()) << "a window not created yet is left alone";
 }
 }  // namespace
