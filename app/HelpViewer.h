@@ -1,0 +1,77 @@
+// The program's help: HTML pages in the resources (":/help/*.html") shown in
+// a help window of the program. The help layer (platform/Help.h) reaches it
+// through the handler that installHelpViewer() installs: the help file
+// "Tarvowin.chm" stands for these pages, opened at the contents page, with the
+// index or the search shown, or at the page of a context number.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+#include "platform/Help.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTextBrowser;
+
+struct HelpTopic {
+    QString file;         // page name under :/help/, e.g. "start.html"
+    QString title;        // as in the page's <title>
+    QStringList keywords; // entries of the index
+};
+
+// Every page, the contents page first.
+const std::vector<HelpTopic>& helpTopics();
+// The page for a context number; the contents page for an unknown number.
+QString helpTopicForContext(int context);
+// The page shown by default.
+QString helpContentsTopic();
+// The plain text of a page ("" for an unknown page).
+QString helpTopicText(const QString& file);
+// The pages that hold every word of `words` (case-insensitive), most hits first.
+QStringList searchHelpTopics(const QString& words);
+// Whether `helpFile` names the program's help ("Tarvowin.chm", any folder, any case).
+bool isProgramHelpFile(const QString& helpFile);
+
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    HelpViewer();
+
+    // What the help layer asks for; false for another help file.
+    bool open(const platform::HelpRequest& request);
+
+    void showTopic(const QString& file);
+    void showContents();  // the contents page, the Contents tab in front
+    void showIndex();     // the Index tab in front, its entry box focused
+    void showSearch();    // the Search tab in front, its entry box focused
+    void showContext(int context);
+
+    QString currentTopic() const;  // page name shown
+    // Runs the search of the Search tab for `words` and lists the pages found.
+    void search(const QString& words);
+
+    QTabWidget* navigation = nullptr;
+    QListWidget* contentsList = nullptr;
+    QLineEdit* indexEdit = nullptr;
+    QListWidget* indexList = nullptr;
+    QLineEdit* searchEdit = nullptr;
+    QPushButton* searchButton = nullptr;
+    QListWidget* searchResults = nullptr;
+    QTextBrowser* browser = nullptr;
+
+private:
+    void filterIndex(const QString& start);
+    void bringToFront();
+};
+
+// The open help window (nullptr when none is open).
+HelpViewer* helpViewer();
+// Installs the help layer's handler that shows the help window (created when needed).
+void installHelpViewer();
+// Closes and destroys the help window (end of the program, tests).
+void destroyHelpViewer();
