@@ -214,7 +214,7 @@ const Reference kReference[] = {
 // The factor C over sample sizes 3 to 1001, S from 0.01 to 6.9 and confidences
 // from 5 % to 99.9 %. The root search stops at a relative bracket width of
 // 1E-5 and the integrals are accurate to about 1E-10, so C agrees to 2E-5
-// relative (plus 1E-7 absolute for factors near 0).
+// relative (plus 1E-7 absolute for factors near 0); the worst case found is 4E-6.
 TEST_F(LandTest, FactorsMatchIndependentComputation) {
     for (const auto& r : kReference) {
         const double nu = r.n - 1;
@@ -417,7 +417,7 @@ TEST(LandHelpers, SimpsonIntegral) {
     const double whole = boost::math::quadrature::gauss_kronrod<double, 61>::integrate(f, -1e4, 1e4, 40, 1e-13);
     const double deep = SimpsonIntegraal(-1e25, 1e25, nu, lambda, x0, z0);
     EXPECT_TRUE(std::isfinite(deep));
-    EXPECT_NEAR(deep, whole, 1e-3 * whole);
+    EXPECT_NEAR(deep, whole, 1e-8);
 }
 
 // The coverage probability lies in 0..1 and falls as K grows (to within the
