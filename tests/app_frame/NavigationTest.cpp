@@ -155,3 +155,52 @@ TEST_F(NavigationTest, ProbabilityEntryOfTheLimitsWindowOnlyInRawMode) {
     EXPECT_EQ(activeForm(), &plotForm());
 }
 }  // namespace
+
+namespace {
+// Guards that differ between the windows: a condition changed after the source window was shown
+// decides whether its tab leads anywhere.
+TEST_F(NavigationTest, GuardsOfTheAnalysisWindowsByWindow) {
+    enum Change { NoGmgsd, NoTests, MTwo };
+    const struct {
+        FrameKind from;
+        std::string_view key;
+        Change change;
+        FrameKind expected;  // == from: nothing happens
+    } cases[] = {
+        {FrameKind::PercEx, tabkey::Grenzen, NoGmgsd, FrameKind::Grenzen},
+        {FrameKind::PercEx, tabkey::Compare, NoGmgsd, FrameKind::PercEx},
+        {FrameKind::PercEx, tabkey::Plot, MTwo, FrameKind::PercEx},
+        {FrameKind::UCL, tabkey::Extrapolation, NoTests, FrameKind::PercEx},
+        {FrameKind::UCL, tabkey::Descript, NoGmgsd, FrameKind::Descript},
+        {FrameKind::TwoSampComp, tabkey::Mean, NoTests, FrameKind::TwoSampComp},
+        {FrameKind::TwoSampComp, tabkey::Plot, MTwo, FrameKind::TwoSampComp},
+        {FrameKind::TwoSampComp, tabkey::Grenzen, NoGmgsd, FrameKind::Grenzen},
+        {FrameKind::Plot, tabkey::Compare, NoGmgsd, FrameKind::TwoSampComp},
+        {FrameKind::Plot, tabkey::Mean, NoTests, FrameKind::Plot},
+    };
+    for (const auto& c : cases) {
+        readyRaw(5);
+        AnalysisWindow& from = formFor(c.from);
+        resetActiveForm();
+        for (FrameKind k : {FrameKind::Grenzen, FrameKind::PercEx, FrameKind::UCL, FrameKind::TwoSampComp,
+                            FrameKind::Plot, FrameKind::Descript})
+            if (formLoaded(k)) formFor(k).hide();
+        showForm(from);
+        switch (c.change) {
+        case NoGmgsd: G.GMGSDOK = false; break;
+        case NoTests: G.TestsBeschikbaar = false; break;
+        case MTwo: G.M = 2; break;
+        }
+        G.Methode = "Le";
+        ASSERT_TRUE(from.selectTabByKey(c.key)) << from.objectName().toStdString() << " " << c.key;
+        EXPECT_EQ(activeForm(), &formFor(c.expected)) << from.objectName().toStdString() << " -> " << c.key;
+        if (c.expected == FrameKind::TwoSampComp && c.from != FrameKind::TwoSampComp) {
+            EXPECT_EQ(G.Methode, "");
+        }
+        if (c.expected == c.from) {
+            EXPECT_EQ(G.Methode, "Le") << "a failed guard changes nothing";
+        }
+    }
+    EXPECT_EQ(messages.count(), 0u);
+}
+}  // namespace
