@@ -1,0 +1,512 @@
+// The raw-data window driven headless: typing into the grid, the detection
+// range, saving, the log and grid printing, and the refusals of activation.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <cmath>
+#include <filesystem>
+
+#include "TestFiles.h"
+#include "app/BasisForm.h"
+#include "app/Forms.h"
+#include "app/WindowFrame.h"
+#include "core/GlobalBAS.h"
+#include "data/DataCtrlForm.h"
+#include "data/LogFile.h"
+#include "data/MeasurementGrid.h"
+#include "data/MeasurementRows.h"
+#include "support/gui_Fixture.h"
+
+namespace {
+
+class RawDataWindow : public GuiTest {
+protected:
+    RawDataWindow() {
+        previousEnd_ = setEndProgramFunction([] {});
+        resetProgramEnding();
+        G.VersieTekst = "TARVOMET 1.0.0  ";
+        G.CR = "\r";
+    }
+    ~RawDataWindow() override {
+        destroyAllForms();
+        setEndProgramFunction(previousEnd_);
+        resetProgramEnding();
+    }
+
+    // A new series of n values being typed, named as the main window accepted it.
+    static void newSeries(int n, const std::string& name = "Welding") {
+        G.InvoerModus = "R";
+        G.Naam = name;
+        G.M = n;
+        G.C.assign(static_cast<size_t>(n) + 1, 0.0);
+        G.CTransf.assign(static_cast<size_t>(n) + 1, 0.0);
+        G.NewTvmFile = true;
+        G.SortOrder = "Onbekend";
+    }
+
+    // A series as the file reader leaves it.
+    static void readSeries(const std::vector<double>& v, const std::string& name) {
+        newSeries(static_cast<int>(v.size()), name);
+        for (size_t k = 0; k < v.size(); ++k) G.C[k + 1] = v[k];
+        G.NewTvmFile = false;
+        G.SortOrder = "Ascending";
+        G.BasisOK = G.GMGSDOK = true;
+        G.DetecOnderGrens = 0.95 * v.front();
+        G.DetecBovenGrens = 1.05 * v.back();
+        G.IndexOnder = 1;
+        G.IndexBoven = G.NRegressie = static_cast<int>(v.size());
+        G.Df = G.M - 1;
+    }
+
+    DataCtrlForm& shown() {
+        DataCtrlForm& w = dataCtrlForm();
+        showForm(w);
+        return w;
+    }
+
+    // Types a text into the Concentration cell of a row and commits it with Enter.
+    static void typeCell(DataCtrlForm& w, int row, const QString& text) {
+        MeasurementGridView* v = w.DBGridTvm;
+        const QModelIndex i = v->gridModel()->index(row, ColConcentration);
+        v->setCurrentIndex(i);
+        v->edit(i);
+        QLineEdit* editor = v->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the delegate commits the edit queued
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor goes
+    }
+
+    static QString cell(DataCtrlForm& w, int row, int column) {
+        return w.DBGridTvm->gridModel()->index(row, column).data().toString();
+    }
+
+    static QStringList tabKeys(DataCtrlForm& w) {
+        QStringList l;
+        for (int i = 0; i < w.TabDataControl->count(); ++i) l << w.TabDataControl->key(i);
+        return l;
+    }
+
+    // Types into a limit box and leaves it as the Tab key does.
+    static void typeLimit(QLineEdit* box, const QString& text) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &in);
+        box->setText(text);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &out);
+        QCoreApplication::processEvents();
+    }
+
+    static std::vector<double> series() {
+        return std::vector<double>(G.C.begin() + 1, G.C.begin() + 1 + static_cast<long>(G.M));
+    }
+
+private:
+    EndProgramFunction previousEnd_;
+};
+
+const QString kRaw = "raw";
+
+}  // namespace
+
+TEST_F(RawDataWindow, TypedSeriesIsSortedAndDescribed) {
+    newSeries(3);
+    DataCtrlForm& w = shown();
+    EXPECT_EQ(G.VensterNaam, "Raw data");
+    EXPECT_EQ(w.RowCount(), 3);
+    EXPECT_EQ(w.DBGridCaption->text(), "Welding");
+    EXPECT_FALSE(w.RangeFrame->isVisible());
+    EXPECT_EQ(tabKeys(w), (QStringList{"basis", "raw", "grenzen"}));
+
+    typeCell(w, 0, "5");
+    typeCell(w, 1, "1");
+    EXPECT_TRUE(G.NewTvmFile) << "a 0 is still in the series";
+    typeCell(w, 2, "3");
+    EXPECT_FALSE(G.NewTvmFile);
+    EXPECT_EQ(series(), (std::vector<double>{1, 3, 5}));
+    EXPECT_DOUBLE_EQ(G.C[0], 3);  // the median
+    EXPECT_DOUBLE_EQ(G.CTransf[3], std::log(5.0));
+    EXPECT_TRUE(G.BasisOK);
+    EXPECT_TRUE(G.GMGSDOK);
+    EXPECT_NEAR(G.GM, std::cbrt(15.0), 1e-12);
+    EXPECT_EQ(G.Df, 2);
+    EXPECT_EQ(w.C1Lbl[1]->text(), "     1");
+    EXPECT_EQ(w.CnLbl[1]->text(), "     5");
+    EXPECT_EQ(cell(w, 0, ColConcentration), "     1");
+    EXPECT_EQ(cell(w, 2, ColConcentration), "     5");
+    EXPECT_EQ(cell(w, 1, ColNumber), "     2");
+    EXPECT_EQ(cell(w, 1, ColOperator), "=");
+    EXPECT_EQ(cell(w, 1, ColUnit), "mg/m3");
+    EXPECT_EQ(G.Dimensie, "mg/m3");
+    // The first readiness computation set the empty limit value to 1.0, which the next one accepts.
+    EXPECT_TRUE(G.TestsBeschikbaar);
+    EXPECT_EQ(tabKeys(w), (QStringList{"basis", "raw", "grenzen", "descript", "plot", "extrapolation", "mean",
+                                       "Compare"}));
+    EXPECT_TRUE(w.MenuPlot->isVisible());
+    EXPECT_TRUE(w.MenuTools->menuAction()->isVisible());
+    EXPECT_EQ(messages.count(), 0u);
+}
+
+TEST_F(RawDataWindow, CommaAndTextInTheGrid) {
+    readSeries({1, 2, 3}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    typeCell(w, 2, "1,5");
+    EXPECT_EQ(series(), (std::vector<double>{1, 1.5, 2}));
+    typeCell(w, 0, "abc");  // no leading number: 0, back in the typing state
+    EXPECT_TRUE(G.NewTvmFile);
+    EXPECT_FALSE(w.RangeFrame->isVisible() && !G.GMGSDOK);
+    EXPECT_EQ(tabKeys(w).contains("plot"), false) << "no plot of a series holding a 0";
+}
+
+TEST_F(RawDataWindow, OnlyTheConcentrationColumnIsEditable) {
+    readSeries({1, 2, 3}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    MeasurementGridModel* m = w.DBGridTvm->gridModel();
+    for (int c = 0; c < ColCount; ++c)
+        EXPECT_EQ(bool(m->flags(m->index(0, c)) & Qt::ItemIsEditable), c == ColConcentration) << c;
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), "Number");
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), "Operator");
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), "Concentration");
+    EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), "Unit");
+    EXPECT_EQ(w.DBGridTvm->columnWidth(2), 180);  // 2700 twips
+    EXPECT_FALSE(m->setData(m->index(0, ColUnit), "x"));
+}
+
+TEST_F(RawDataWindow, SeriesWithoutSpreadIsNotReady) {
+    newSeries(3);
+    DataCtrlForm& w = shown();
+    typeCell(w, 0, "2");
+    typeCell(w, 1, "2");
+    typeCell(w, 2, "2");
+    EXPECT_FALSE(G.NewTvmFile);
+    EXPECT_FALSE(G.GMGSDOK);
+    EXPECT_FALSE(tabKeys(w).contains("plot"));
+    EXPECT_FALSE(w.MenuPlot->isVisible());
+    EXPECT_FALSE(w.MenuTools->menuAction()->isVisible());
+}
+
+TEST_F(RawDataWindow, AddingAndDeletingRows) {
+    readSeries({1, 3, 5}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    typeCell(w, 3, "2");  // the empty new row
+    EXPECT_EQ(G.M, 4);
+    EXPECT_EQ(w.RowCount(), 4);
+    EXPECT_EQ(series(), (std::vector<double>{1, 2, 3, 5}));  // sorted at once
+    EXPECT_EQ(cell(w, 1, ColConcentration), "     2");
+    EXPECT_EQ(w.SampSzLbl[1]->text(), "     4");
+
+    MeasurementGridView* v = w.DBGridTvm;
+    v->selectRow(1);
+    QTest::keyClick(v, Qt::Key_Delete);
+    EXPECT_EQ(series(), (std::vector<double>{1, 3, 5}));
+    v->selectRow(1);
+    QTest::keyClick(v, Qt::Key_Delete);
+    EXPECT_EQ(series(), (std::vector<double>{1, 5}));
+    EXPECT_EQ(w.RowCount(), 2);
+    v->selectRow(0);
+    QTest::keyClick(v, Qt::Key_Delete);  // refused at two rows
+    EXPECT_EQ(series(), (std::vector<double>{1, 5}));
+    EXPECT_EQ(w.RowCount(), 2);
+    EXPECT_EQ(cell(w, 0, ColConcentration), "     1");
+    EXPECT_EQ(messages.count(), 0u);
+}
+
+TEST_F(RawDataWindow, NewRowLeftEmptyAppendsAZero) {
+    readSeries({1, 3, 5}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    typeCell(w, 3, "");
+    EXPECT_EQ(G.M, 4);
+    EXPECT_TRUE(G.NewTvmFile);
+}
+
+TEST_F(RawDataWindow, DeletingRowsKeepsTheRegressionRange) {
+    readSeries({1, 2, 3, 4, 5, 6}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    w.DetecChB->setChecked(true);
+    typeLimit(w.DetecLTxb, "2");
+    typeLimit(w.DetecUTxb, "5.5");
+    ASSERT_EQ(G.IndexOnder, 3);
+    ASSERT_EQ(G.IndexBoven, 5);
+    MeasurementGridView* v = w.DBGridTvm;
+    for (int k = 0; k < 4; ++k) {
+        v->selectRow(0);
+        QTest::keyClick(v, Qt::Key_Delete);
+        SCOPED_TRACE(k);
+        EXPECT_GE(G.IndexOnder, 1);
+        EXPECT_LT(G.IndexOnder, G.IndexBoven);
+        EXPECT_LE(G.IndexBoven, G.M);
+        EXPECT_EQ(G.NRegressie, G.IndexBoven - G.IndexOnder + 1);
+        EXPECT_EQ(w.DegreesLbl[1]->text().trimmed().toInt(), G.NRegressie);
+    }
+    EXPECT_EQ(G.M, 2);
+}
+
+TEST_F(RawDataWindow, DetectionBoxSetsDefaultsAndClears) {
+    readSeries({2, 4, 8}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    EXPECT_FALSE(w.FrmDetec->isVisible());
+    w.DetecChB->setChecked(true);
+    EXPECT_TRUE(G.DetectieActief);
+    EXPECT_TRUE(w.FrmDetec->isVisible());
+    EXPECT_EQ(w.DetecLTxb->text(), "    1.9");
+    EXPECT_EQ(w.DetecUTxb->text(), "    8.4");
+    EXPECT_EQ(w.DegreesLbl[1]->text(), "     3");
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(cell(w, r, ColOperator), "=");
+    w.DetecChB->setChecked(false);
+    EXPECT_FALSE(G.DetectieActief);
+    EXPECT_FALSE(w.FrmDetec->isVisible());
+    EXPECT_EQ(w.DetecLTxb->text(), "");
+    EXPECT_EQ(w.DetecUTxb->text(), "");
+    EXPECT_EQ(w.DegreesLbl[1]->text(), "");
+}
+
+TEST_F(RawDataWindow, TypedLimitsAreCheckedOnLeaving) {
+    readSeries({2, 4, 8, 16, 32}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    w.DetecChB->setChecked(true);
+
+    typeLimit(w.DetecLTxb, "4");
+    EXPECT_EQ(messages.count(), 0u);
+    EXPECT_EQ(G.IndexOnder, 3);
+    EXPECT_EQ(w.DegreesLbl[1]->text(), "     3");
+    EXPECT_EQ(w.DetecLTxb->text(), "     4");
+    EXPECT_EQ(G.Df, 3);  // (3 + 5) \ 2 - 1, the censored-data rule
+    EXPECT_EQ(cell(w, 0, ColOperator), "<");
+    EXPECT_EQ(cell(w, 1, ColOperator), "<");
+    EXPECT_EQ(cell(w, 2, ColOperator), "=");
+
+    messages.answer(MsgAnswer::Ok);
+    typeLimit(w.DetecLTxb, "");
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Invalid LOQ");
+    EXPECT_EQ(messages.shown()[0].text,
+              "0 The entered limit of quantification (LOQ) is too small. LOQ set at 95% of the lowest outcome");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_DOUBLE_EQ(G.DetecOnderGrens, 1.9);
+    EXPECT_EQ(w.DetecLTxb->text(), "    1.9");
+
+    typeLimit(w.DetecUTxb, "20,5");  // a comma as decimal mark
+    EXPECT_EQ(messages.count(), 1u);
+    EXPECT_DOUBLE_EQ(G.DetecBovenGrens, 20.5);
+    EXPECT_EQ(G.IndexBoven, 4);
+
+    messages.answer(MsgAnswer::Ok);
+    typeLimit(w.DetecUTxb, "abc");
+    ASSERT_EQ(messages.count(), 2u);
+    EXPECT_EQ(messages.shown()[1].title,
+              "Invalid regression range.  Upper value set at 105% of the highest outcome");
+    EXPECT_DOUBLE_EQ(G.DetecBovenGrens, 1.05 * 32);
+}
+
+TEST_F(RawDataWindow, FocusLeavingToAnotherWindowChecksNothing) {
+    readSeries({2, 4, 8, 16, 32}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    w.DetecChB->setChecked(true);
+    w.DetecLTxb->setText("0");
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(w.DetecLTxb, &out);
+    EXPECT_EQ(messages.count(), 0u);
+    messages.answer(MsgAnswer::Ok);
+    QFocusEvent realOut(QEvent::FocusOut, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(w.DetecLTxb, &realOut);
+    EXPECT_EQ(messages.count(), 1u);
+}
+
+TEST_F(RawDataWindow, SaveWritesTheSeriesAndNamesTheDataSet) {
+    TempFolder dir("save");
+    newSeries(3);
+    DataCtrlForm& w = shown();
+    typeCell(w, 0, "5");
+    typeCell(w, 1, "1");
+    typeCell(w, 2, "3");
+    const QString path = QString::fromStdString(dir.str("Welding.tvm"));
+    dialogs.answerFile(path);
+    w.MenuSave->trigger();
+    ASSERT_EQ(dialogs.count(), 1u);
+    const auto& req = dialogs.last().file;
+    EXPECT_EQ(dialogs.last().kind, ScriptedDialogs::Kind::Save);
+    EXPECT_EQ(req.filter, "Tarvomet Files (*.tvm)|*.tvm");
+    EXPECT_EQ(req.defaultExtension, "tvm");
+    EXPECT_TRUE(req.confirmOverwrite);
+    EXPECT_TRUE(req.helpButton);
+    EXPECT_EQ(req.helpFile, "Tarvowin.chm");
+    EXPECT_EQ(req.helpContext, 100260);
+    EXPECT_EQ(req.fileName, "Welding");
+    EXPECT_EQ(readBytes(dir.str("Welding.tvm")), fixture("series_5_1_3.tvm"));
+    EXPECT_EQ(G.Naam, dir.str("Welding.tvm"));
+    EXPECT_EQ(G.MeldingTitel, "Loading  the *.TVM file " + dir.str("Welding.tvm"));
+    EXPECT_EQ(messages.count(), 0u);
+
+    // Saving again proposes the saved file and replaces its lines.
+    typeCell(w, 0, "2");
+    dialogs.answerFile(path);
+    w.TvmSave();
+    EXPECT_EQ(dialogs.last().file.fileName, path);
+    EXPECT_EQ(readBytes(dir.str("Welding.tvm")), "2\r\n3\r\n5\r\n");
+}
+
+TEST_F(RawDataWindow, CancelledOrFailedSaveKeepsTheName) {
+    TempFolder dir("savefail");
+    readSeries({1, 2, 4}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    dialogs.cancelFile();
+    messages.answer(MsgAnswer::Ok);
+    w.TvmSave();
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "Save the raw data as a *.TVM delimited file");
+    EXPECT_EQ(messages.shown()[0].title, "No file saved!");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::None);
+    EXPECT_EQ(G.Naam, "/data/a.tvm");
+
+    const std::string bad = dir.str("no such folder/b.tvm");
+    dialogs.answerFile(QString::fromStdString(bad));
+    messages.answer(MsgAnswer::Ok);
+    w.TvmSave();
+    ASSERT_EQ(messages.count(), 2u);
+    EXPECT_NE(messages.shown()[1].text.find(bad), std::string::npos) << messages.shown()[1].text;
+    EXPECT_EQ(messages.shown()[1].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(G.Naam, "/data/a.tvm");
+    EXPECT_FALSE(std::filesystem::exists(bad));
+}
+
+TEST_F(RawDataWindow, LogBlockWithoutDetection) {
+    TempFolder dir("log");
+    readSeries({1, 2, 4}, dir.str("weld.tvm"));
+    DataCtrlForm& w = shown();
+    w.MenuPrint_Click();
+    EXPECT_TRUE(w.MenuLog->isEnabled());
+    EXPECT_EQ(w.MenuLog->text().toStdString(), "To file " + dir.str("weld.LOG"));
+    messages.answer(MsgAnswer::Ok).answer(MsgAnswer::Ok);
+    w.MenuLog->trigger();
+    w.MenuLog->trigger();
+    ASSERT_EQ(messages.count(), 2u);
+    EXPECT_EQ(messages.shown()[0].text, "Data appended to file " + dir.str("weld.LOG"));
+    EXPECT_EQ(messages.shown()[0].title, "Save screen info");
+    std::string block = fixture("raw_block_plain.txt");
+    const std::string dateLine = std::string(59, ' ') + "date: 5 Mar 2026";
+    block.replace(block.find(dateLine), dateLine.size(), std::string(59, ' ') + LogDateItemToday());
+    EXPECT_EQ(readBytes(dir.str("weld.LOG")), block + block);
+}
+
+TEST_F(RawDataWindow, LogBlockWithDetection) {
+    TempFolder dir("logdet");
+    readSeries({2, 4, 8, 16, 32}, dir.str("weld.tvm"));
+    DataCtrlForm& w = shown();
+    w.DetecChB->setChecked(true);
+    typeLimit(w.DetecLTxb, "4");
+    messages.answer(MsgAnswer::Ok);
+    w.MenuLog_Click();
+    std::string block = fixture("raw_block_2_32_loq4.txt");
+    block.replace(block.find("@DATE@"), 6, LogDateItemToday());
+    EXPECT_EQ(readBytes(dir.str("weld.LOG")), block);
+}
+
+TEST_F(RawDataWindow, ReportCaptionAndRefusalWithoutName) {
+    TempFolder dir("cap");
+    std::filesystem::create_directories(dir.path() / "j.doe");
+    readSeries({1, 2, 4}, (dir.path() / "j.doe" / "weld.tvm").string());
+    DataCtrlForm& w = shown();
+    w.MenuPrint_Click();
+    EXPECT_EQ(w.MenuLog->text().toStdString(), "To file " + (dir.path() / "j.doe" / "weld.LOG").string());
+    messages.answer(MsgAnswer::Ok);
+    w.MenuLog_Click();
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "j.doe" / "weld.LOG"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "j.LOG"));
+
+    G.Naam.clear();
+    w.MenuPrint_Click();
+    EXPECT_FALSE(w.MenuLog->isEnabled());
+    EXPECT_FALSE(w.MenuPrinterPrint->isEnabled());
+    EXPECT_EQ(w.MenuLog->text(), "Append to text file <name>.LOG");
+    EXPECT_TRUE(w.menuPrintgrid->isEnabled());
+}
+
+TEST_F(RawDataWindow, GridPrinting) {
+    readSeries({1, 2, 4}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    w.menuPrintgrid->trigger();
+    EXPECT_EQ(messages.count(), 0u);
+    EXPECT_TRUE(pdf.isPdf());
+
+    pdf.failToStart(true);
+    messages.answer(MsgAnswer::Ok);
+    w.menuPrintgrid_Click();
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "The form can't be printed.");
+    EXPECT_EQ(messages.shown()[0].title, "Print error");
+}
+
+TEST_F(RawDataWindow, ActivationRefusesSeriesWithoutUsableSpread) {
+    struct Case {
+        std::vector<double> values;
+        const char* message;
+    } cases[] = {
+        {{1, 1}, "The range of exposure data is too small: GSD<1.001"},
+        {{1E-5, 1E6}, " The range of exposure data is too large: GSD>1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        readSeries(c.values, "/data/a.tvm");
+        G.MeldingTitel = "Loading  the *.TVM file /data/a.tvm";
+        messages.clear();
+        messages.answer(MsgAnswer::Ok);
+        showForm(dataCtrlForm());
+        ASSERT_EQ(messages.count(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, c.message);
+        EXPECT_EQ(messages.shown()[0].title, "Loading  the *.TVM file /data/a.tvm");
+        EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
+        EXPECT_FALSE(dataCtrlForm().isVisible());
+        EXPECT_EQ(activeForm(), static_cast<AnalysisWindow*>(&basisForm()));
+        EXPECT_EQ(G.InvoerModus, "");
+        EXPECT_EQ(dataCtrlForm().BereikFout, 0);
+    }
+}
+
+TEST_F(RawDataWindow, UnitChoiceShowsInTheGrid) {
+    readSeries({1, 2, 4}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    EXPECT_EQ(w.DimCbo->count(), 7);
+    EXPECT_EQ(w.DimCbo->itemText(3), "ppm");
+    w.DimCbo->setCurrentIndex(3);
+    w.DimCbo_Click();
+    EXPECT_EQ(G.Dimensie, "ppm");
+    EXPECT_EQ(w.WindnrLbl->text(), "3b");
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(cell(w, r, ColUnit), "ppm");
+}
+
+TEST_F(RawDataWindow, NoPlotAboveTwoThousandValues) {
+    std::vector<double> v;
+    for (int k = 1; k <= 2001; ++k) v.push_back(k);
+    readSeries(v, "/data/big.tvm");
+    DataCtrlForm& w = shown();
+    EXPECT_FALSE(tabKeys(w).contains("plot"));
+    EXPECT_FALSE(w.MenuPlot->isVisible());
+    w.DBGridTvm->selectRow(0);
+    QTest::keyClick(w.DBGridTvm, Qt::Key_Delete);
+    EXPECT_EQ(G.M, 2000);
+    EXPECT_TRUE(tabKeys(w).contains("plot"));
+}
+
+TEST_F(RawDataWindow, TabSetWithAValidLimitValue) {
+    readSeries({1, 2, 4}, "/data/a.tvm");
+    G.TvmVal = 5.0;
+    DataCtrlForm& w = shown();
+    EXPECT_EQ(tabKeys(w), (QStringList{"basis", "raw", "grenzen", "descript", "plot", "extrapolation", "mean",
+                                       "Compare"}));
+    EXPECT_TRUE(w.MenuExtrpol->menuAction()->isVisible());
+    EXPECT_TRUE(w.MenuExtrpol->menuAction()->isEnabled());
+    readSeries({1, 2}, "/data/b.tvm");
+    G.TvmVal = 5.0;
+    w.DataCtrlStatus();
+    EXPECT_FALSE(tabKeys(w).contains("plot"));
+    EXPECT_FALSE(w.MenuPlot->isVisible());
+}
