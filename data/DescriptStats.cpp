@@ -1,0 +1,245 @@
+#include "data/DescriptStats.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/DisplayPattern.h"
+#include "core/Estimators.h"
+#include "core/GlobalBAS.h"
+#include "core/StringTable.h"
+
+namespace {
+
+size_t trimmedLength(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return 0;
+    return s.find_last_not_of(' ') - first + 1;
+}
+
+// The word of the regression labels: string 1760 ("estimates:") less its last two
+// characters.
+std::string rankitWord() {
+    const std::string s = LoadResString(1760);
+    const size_t L = trimmedLength(s);
+    return L >= 2 ? s.substr(0, L - 2) : std::string();
+}
+
+}  // namespace
+
+std::string FractionText(double percent) { return formatNumber(percent, "   ##0.##") + " %"; }
+
+DescriptView BerekenDescriptief() {
+    DescriptView v;
+
+    // Identification.
+    v.nameText = G.Naam;
+    v.sampSizeText = displayNumber(G.M);
+    v.refDurText = G.Duration.empty() ? std::string() : LoadResString(364) + "  " + G.Duration;
+    v.dim0Text = G.Dimensie.empty() ? std::string(" ") : LoadResString(303) + " " + G.Dimensie;
+    v.dimText = G.Dimensie;
+
+    // GM, its unbiased form and GSD.
+    v.gmText = displayNumber(G.GM);
+    G.GMu = FinneySerieNeg(G.GM, G.GSD);
+    v.gmuText = displayNumber(G.GMu);
+    v.gsdText = displayNumber(G.GSD);
+
+    // Arithmetic mean.
+    G.LnGM = std::log(G.GM);
+    G.LnGSD = std::log(G.GSD);
+    G.AMml = std::exp(G.LnGM + G.LnGSD * G.LnGSD / 2);
+    v.ammlText = displayNumber(G.AMml);
+    G.AMu = FinneyGn(G.Df, G.GM, G.GSD);
+    v.amuText = displayNumber(G.AMu);
+    if (G.Df > 3) {
+        G.AMmv = FinneySerie3(G.Df, G.GM, G.GSD);
+        v.ammvText = displayNumber(G.AMmv);
+    } else {
+        v.ammvText = "   unknown";
+    }
+
+    // Arithmetic standard deviation, then the mean and SD of the values themselves (or of
+    // the lognormal distribution).
+    G.SDu = std::sqrt(FinneySerieVar(G.Df, G.GM, G.GSD));
+    v.sduText = displayNumber(G.SDu);
+    BerekenAMSD();
+    v.amlinText = displayNumber(G.AMlin);
+    v.sdlinText = displayNumber(G.SDlin);
+
+    // Detection block.
+    v.detectionVisible = G.DetectieActief;
+    if (!G.DetectieActief) {
+        v.windnr = "20a";
+    } else {
+        v.windnr = "20c";
+        v.loqText = displayNumber(G.DetecOnderGrens);
+        v.urrText = displayNumber(G.DetecBovenGrens);
+        v.degreesCaption = LoadResString(2004);
+        v.degreesText = displayNumber(G.Df);
+        v.belowText = displayNumber(static_cast<double>(G.IndexOnder - 1));
+        v.aboveText = displayNumber(G.M - G.IndexBoven);
+        v.insideText = displayNumber(static_cast<double>(G.NRegressie));
+        G.Hulp2 = G.M > 0 ? 100.0 * G.NRegressie / G.M : 0.0;
+        v.fractionText = FractionText(G.Hulp2);
+    }
+
+    // Presentation of GM and GSD.
+    v.regression = G.DetectieActief && G.RegressieSchatting;
+    if (v.regression) {
+        v.descriptCaption = LoadResString(2002);
+        v.descriptTooltip = LoadResString(2003);
+        v.descriptHelp = 101210;
+        const std::string T = rankitWord();
+        v.gmCaption = G.DetectieTekst + " Rankit " + T + " GMg=";
+        v.gsdCaption = G.DetectieTekst + " Rankit " + T + " GSDg=";
+        // GM and GSD stay as the plot's regression left them.
+    } else {
+        v.descriptCaption = LoadResString(2000);
+        v.descriptTooltip = LoadResString(2001);
+        v.descriptHelp = 101050;
+        v.gmCaption = LoadResString(2006);
+        v.gsdCaption = LoadResString(2008);
+        // The boxes keep the values shown above; the recomputed ones show next time.
+        if (G.InvoerModus == "R") BerekenGMGSD(G.GM, G.GSD);
+    }
+    return v;
+}
+
+DescriptShown ShownAfter(const DescriptView& v) {
+    DescriptShown t;
+    t.identCaption = LoadResString(300);
+    t.nameCaption = LoadResString(400);
+    t.nameText = v.nameText;
+    t.dim0Caption = v.dim0Text;
+    t.sampSizeCaption = LoadResString(301);
+    t.sampSizeText = v.sampSizeText;
+    t.refDurCaption = v.refDurText;
+
+    t.descriptCaption = v.descriptCaption;
+    t.gmCaption = v.gmCaption;
+    t.gmText = v.gmText;
+    t.gmuCaption = LoadResString(2010);
+    t.gmuText = v.gmuText;
+    t.gsdCaption = v.gsdCaption;
+    t.gsdText = v.gsdText;
+
+    t.arithmCaption = LoadResString(2020);
+    t.ammlCaption = LoadResString(2012);
+    t.ammlText = v.ammlText;
+    t.amuCaption = LoadResString(2014);
+    t.amuText = v.amuText;
+    t.ammvCaption = LoadResString(2016);
+    t.ammvText = v.ammvText;
+    t.amlinCaption = LoadResString(2030);
+    t.amlinText = v.amlinText;
+
+    t.sdCaption = LoadResString(2025);
+    t.sduCaption = LoadResString(2018);
+    t.sduText = v.sduText;
+    t.sdlinCaption = LoadResString(2035);
+    t.sdlinText = v.sdlinText;
+
+    t.detecCaption = LoadResString(1720);
+    t.insideCaption = LoadResString(1724);
+    t.insideValue = v.insideText;
+    t.degreesCaption = v.degreesCaption.empty() ? LoadResString(2004) : v.degreesCaption;
+    t.degreesText = v.degreesText;
+    t.loqCaption = LoadResString(1721);
+    t.loqText = v.loqText;
+    t.urrCaption = LoadResString(1722);
+    t.urrText = v.urrText;
+    t.fractionCaption = LoadResString(1725);
+    t.fractionValue = v.fractionText;
+    t.belowCaption = LoadResString(1727);
+    t.belowValue = v.belowText;
+    t.aboveCaption = LoadResString(1728);
+    t.aboveValue = v.aboveText;
+    return t;
+}
+
+namespace {
+
+// caption; Tab(60); value; Tab(85); unit
+std::string valueLine(const std::string& caption, const std::string& value, const std::string& unit) {
+    return LogLine(caption).tab(60).text(value).tab(85).text(unit);
+}
+
+std::string pairLine(const std::string& caption, const std::string& value) {
+    return LogLine(caption).tab(60).text(value);
+}
+
+}  // namespace
+
+LogBlock DescriptiveLogBlock(const GlobalBAS& g, const DescriptShown& t, const std::string& dateItem) {
+    const std::string& unit = g.Dimensie;
+    LogBlock b;
+    b.push_back(LogLine(t.identCaption).tab(60).text(dateItem));
+    b.push_back(LogLine(t.nameCaption).tab(60).text(t.nameText).tab(73).text(t.dim0Caption));
+    b.push_back(LogLine(t.sampSizeCaption).tab(60).text(t.sampSizeText).tab(85).text(t.refDurCaption));
+    b.emplace_back();
+    b.push_back(t.descriptCaption);
+    b.push_back(valueLine(t.gmCaption, t.gmText, unit));
+    b.push_back(valueLine(t.gmuCaption, t.gmuText, unit));
+    b.push_back(pairLine(t.gsdCaption, t.gsdText));
+    b.emplace_back();
+    b.push_back(t.arithmCaption);
+    b.push_back(valueLine(t.ammlCaption, t.ammlText, unit));
+    b.push_back(valueLine(t.amuCaption, t.amuText, unit));
+    if (g.Df > 3) b.push_back(valueLine(t.ammvCaption, t.ammvText, unit));
+    if (g.InvoerModus == "R") b.push_back(valueLine(t.amlinCaption, t.amlinText, unit));
+    b.emplace_back();
+    b.push_back(t.sdCaption);
+    b.push_back(valueLine(t.sduCaption, t.sduText, unit));
+    if (g.InvoerModus == "R") b.push_back(valueLine(t.sdlinCaption, t.sdlinText, unit));
+    if (g.DetectieActief) {
+        b.emplace_back();
+        b.push_back(t.detecCaption);
+        b.push_back(pairLine(t.insideCaption, t.insideValue));
+        b.push_back(pairLine(t.degreesCaption, t.degreesText));
+        b.push_back(valueLine(t.loqCaption, t.loqText, unit));
+        b.push_back(valueLine(t.urrCaption, t.urrText, unit));
+        b.emplace_back();
+        b.push_back(pairLine(t.fractionCaption, t.fractionValue));
+        b.push_back(pairLine(t.belowCaption, t.belowValue));
+        b.push_back(pairLine(t.aboveCaption, t.aboveValue));
+    }
+    return b;
+}
+
+LogBlock DescriptiveReportLines(const GlobalBAS& g, const DescriptShown& t) {
+    const std::string& unit = g.Dimensie;
+    LogBlock b;
+    b.push_back(t.identCaption);
+    b.push_back(t.nameCaption + "    " + t.nameText);
+    b.push_back(LogLine(t.sampSizeCaption).tab(60).text(t.sampSizeText).text("   ").text(t.refDurCaption));
+    b.emplace_back();
+    b.push_back(t.descriptCaption);
+    b.push_back(valueLine(t.gmCaption, t.gmText, unit));
+    b.push_back(valueLine(t.gmuCaption, t.gmuText, unit));
+    b.push_back(pairLine(t.gsdCaption, t.gsdText));
+    b.emplace_back();
+    b.push_back(t.arithmCaption);
+    b.push_back(valueLine(t.ammlCaption, t.ammlText, unit));
+    b.push_back(valueLine(t.amuCaption, t.amuText, unit));
+    if (g.Df > 3) b.push_back(valueLine(t.ammvCaption, t.ammvText, unit));
+    if (g.InvoerModus == "R") b.push_back(valueLine(t.amlinCaption, t.amlinText, unit));
+    b.emplace_back();
+    b.push_back(t.sdCaption);
+    b.push_back(valueLine(t.sduCaption, t.sduText, unit));
+    // This line starts in the second print zone (column 15).
+    if (g.InvoerModus == "R")
+        b.push_back(LogLine().tab(15).text(t.sdlinCaption).tab(60).text(t.sdlinText).tab(85).text(unit));
+    if (g.DetectieActief) {
+        b.emplace_back();
+        b.push_back(t.detecCaption);
+        b.push_back(pairLine(t.insideCaption, t.insideValue));
+        b.push_back(t.degreesCaption + t.degreesText);
+        b.push_back(valueLine(t.loqCaption, t.loqText, unit));
+        b.push_back(valueLine(t.urrCaption, t.urrText, unit));
+        b.emplace_back();
+        b.push_back(pairLine(t.fractionCaption, t.fractionValue));
+        b.push_back(pairLine(t.belowCaption, t.belowValue));
+        b.push_back(pairLine(t.aboveCaption, t.aboveValue));
+    }
+    return b;
+}
