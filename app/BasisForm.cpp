@@ -74,7 +74,11 @@ public:
 
     void focusIn(QLineEdit* box, Qt::FocusReason reason) {
         Entry* e = find(box);
-        if (!e || isWindowSwitch(reason)) return;
+        if (!e) return;
+        // The window getting the activation back returns the focus to the box
+        // being visited: no new visit. A box that the focus was moved to while
+        // the window was not active (behind a message box) gets it only now.
+        if (isWindowSwitch(reason) && visiting_ == box) return;
         visiting_ = box;
         e->pending = true;
         run([&] { if (e->h.gotFocus) e->h.gotFocus(); });

@@ -3,6 +3,8 @@
 // sets, Modify/Reset and Continue.
 #include "MainWindowSupport.h"
 
+#include <QDialog>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -238,6 +240,42 @@ TEST_F(MainWindowTest, OneMessagePerRefusedField) {
     EXPECT_EQ(messages.shown()[0].text, "GSD value too small");
     EXPECT_DOUBLE_EQ(G.GSD, 1.001);
     EXPECT_EQ(messages.pending(), 0u);
+}
+
+TEST_F(MainWindowTest, RealMessageBoxDoesNotCheckAgain) {
+    BasisForm& b = form();
+    typeDescriptive("Welders", "10", QString(), QString());
+    ASSERT_TRUE(b.GMTxB->hasFocus());
+    // Each box is a real modal dialog that takes the focus and the activation.
+    int boxes = 0;
+    const MsgHandler previous = setMsgHandler([&](const MsgRequest&) {
+        ++boxes;
+        QDialog d(&b);
+        auto* ok = new QPushButton("OK", &d);
+        ok->setDefault(true);
+        QTimer::singleShot(0, &d, [&d] {
+            (void)QTest::qWaitForWindowActive(&d, 200);
+            d.accept();
+        });
+        d.exec();
+        return MsgAnswer::Ok;
+    });
+    typeAndTab(b.GMTxB, "abc");
+    EXPECT_EQ(boxes, 1);
+    activate();
+    EXPECT_EQ(boxes, 1);
+    typeInto(b.GMTxB, "0");
+    QTest::mouseClick(b.GSDTxB, Qt::LeftButton);
+    EXPECT_EQ(boxes, 2);
+    activate();
+    typeAndEnter(b.GMTxB, "20000");
+    EXPECT_EQ(boxes, 3);
+    activate();
+    EXPECT_EQ(boxes, 3);
+    setMsgHandler(previous);
+    typeAndTab(b.GMTxB, "2");
+    EXPECT_DOUBLE_EQ(G.GM, 2);
+    EXPECT_EQ(messages.count(), 0u);
 }
 
 TEST_F(MainWindowTest, RefusedNameAndSize) {
