@@ -4,6 +4,7 @@ set -e
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
 export QT_QPA_PLATFORM=offscreen
+export TARVOMET_SOURCE_DIR="$(pwd)"
 for preset in default asan; do
   cmake --preset "$preset" -DTARVOMET_TESTS=ON
   cmake --build --preset "$preset" -j"$(nproc)"
