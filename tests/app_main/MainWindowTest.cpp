@@ -11,6 +11,7 @@
 #include "app/TabSets.h"
 #include "core/DisplayPattern.h"
 #include "data/DataCtrlForm.h"
+#include "data/DescriptForm.h"
 
 namespace {
 
@@ -179,6 +180,20 @@ TEST_F(MainWindowTest, TabSetByState) {
         EXPECT_EQ(b.CmdContinu->isHidden(), c.mode != std::string("R"));
         EXPECT_TRUE(b.OriModiCmd->isHidden());
     }
+}
+
+TEST_F(MainWindowTest, ClickingATabChecksTheBoxBeingLeftFirst) {
+    BasisForm& b = form();
+    typeDescriptive("Welders", "10", "2", "2.5");
+    ASSERT_FALSE(b.TabBasisForm->isHidden());
+    typeInto(b.GMTxB, "3");
+    TabStrip* s = b.TabBasisForm;
+    const int i = s->indexOfKey("descript");
+    ASSERT_GE(i, 0);
+    QTest::mouseClick(s->bar(), Qt::LeftButton, {}, s->bar()->tabRect(i).center());
+    EXPECT_DOUBLE_EQ(G.GM, 3);
+    EXPECT_FALSE(b.isVisible());
+    EXPECT_EQ(activeForm(), static_cast<AnalysisWindow*>(&descriptForm()));
 }
 
 TEST_F(MainWindowTest, GsdAtTheLowerBoundIsShown) {
