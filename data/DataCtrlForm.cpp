@@ -121,6 +121,15 @@ DataCtrlForm::DataCtrlForm() : AnalysisWindow(FrameKind::DataCtrl, "DataCtrlForm
     platform::setHelpContext(DetecUTxb, 100160);
 }
 
+DataCtrlForm::~DataCtrlForm() {
+    // The children outlive this part of the object while the window is torn down: their
+    // signals (current cell, focus) must not reach the handlers any more.
+    const QObject* senders[] = {DBGridTvm->selectionModel(), DBGridTvm->gridModel(), DetecLTxb,
+                                DetecUTxb, DetecChB, DimCbo};
+    for (const QObject* s : senders)
+        if (s) QObject::disconnect(s, nullptr, this, nullptr);
+}
+
 void DataCtrlForm::buildMenus() {
     buildFileMenu({.report = true});
     // File > Save as *.TVM file first, and the grid printing in the Report submenu.

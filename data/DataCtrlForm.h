@@ -38,6 +38,7 @@ class DataCtrlForm : public AnalysisWindow {
     Q_OBJECT
 public:
     DataCtrlForm();
+    ~DataCtrlForm() override;
 
     // Controls.
     TabStrip* TabDataControl = nullptr;
