@@ -100,6 +100,7 @@ void TabStrip::setTabs(const std::vector<TabDef>& tabs) {
     }
     const int keep = selected.isEmpty() ? -1 : indexOfKey(selected);
     if (bar_->count() > 0) bar_->setCurrentIndex(keep >= 0 ? keep : 0);
+    layoutBar();
 }
 
 void TabStrip::addDesignTab(const QString& k, int captionNumber, int tooltipNumber) {
@@ -108,12 +109,14 @@ void TabStrip::addDesignTab(const QString& k, int captionNumber, int tooltipNumb
     bar_->setTabData(i, k);
     bar_->setTabToolTip(i, QString::number(tooltipNumber));
     numbers_.push_back({captionNumber, tooltipNumber});
+    layoutBar();
 }
 
 void TabStrip::setTabTexts(int index, const QString& c, const QString& tip) {
     const QSignalBlocker block(bar_);
     bar_->setTabText(index, c);
     bar_->setTabToolTip(index, tip);
+    layoutBar();
 }
 
 void TabStrip::setCurrentIndexSilently(int index) {
@@ -121,7 +124,10 @@ void TabStrip::setCurrentIndexSilently(int index) {
     bar_->setCurrentIndex(index);
 }
 
-void TabStrip::resizeEvent(QResizeEvent*) {
+void TabStrip::resizeEvent(QResizeEvent*) { layoutBar(); }
+
+void TabStrip::layoutBar() {
+    // The bar's height follows its tabs (none before the first set is built).
     const int h = bar_->sizeHint().height();
     bar_->setGeometry(0, 0, width(), h);
     panel_->setGeometry(0, h - 1, width(), std::max(0, height() - h + 1));

@@ -93,6 +93,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void layoutBar();
     NavTabBar* bar_;
     QWidget* panel_;
     std::vector<TabNumbers> numbers_;

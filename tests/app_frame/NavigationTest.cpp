@@ -26,6 +26,11 @@ TEST_F(NavigationTest, UserClickOnTheMeanTabOpensTheMeanWindowAndClearsTheMethod
     EXPECT_EQ(captions(uclForm().tabStrip()),
               QStringList({"Start", "Limits", "Descriptive statistics", "Statistical tests (Comparison with OELV)",
                            "Mean UCL", "Compare"}));
+    // The strip shows its tabs: the bar is as high as its tabs need, all within the window.
+    const QTabBar* bar = uclForm().tabStrip()->bar();
+    EXPECT_GT(bar->height(), 0);
+    EXPECT_EQ(bar->height(), bar->sizeHint().height());
+    EXPECT_TRUE(bar->isVisibleTo(&uclForm()));
 }
 
 TEST_F(NavigationTest, ClickOnTheOwnTabChangesNothing) {
