@@ -67,6 +67,7 @@ QLabel* label(QWidget* parent, const QString& name, int caption, int tooltip, do
               double h = 285) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);  // names and units are the user's text, never markup
     if (caption) {
         l->setProperty("Tag", caption);
         l->setText(QString::number(caption));
@@ -201,11 +202,12 @@ DescriptForm::DescriptForm() : AnalysisWindow(FrameKind::Descript, "DescriptForm
     DetecFrame = frame(b, "DetecFrame", 1720, 1723, 6060, 2160);
     constexpr double lCapX = 240, lCapW = 3000, lValX = 3300, lValW = 1500, rCapX = 6000, rCapW = 2500,
                      rValX = 8600, rValW = 1800;
-    DegreesLbl[10] = label(DetecFrame, "DegreesLbl(10)", 1724, 0, lCapX, 300, lCapW, 480);
-    DegreesLbl[11] = label(DetecFrame, "DegreesLbl(11)", 0, 0, lValX, 480, 900);
-    InLbl = label(DetecFrame, "InLbl", 0, 0, 4250, 480, 300);
+    // The M' caption ends with a line break: its count stands on the caption's second line.
+    DegreesLbl[10] = label(DetecFrame, "DegreesLbl(10)", 1724, 0, lCapX, 300, 5600, 480);
+    DegreesLbl[11] = label(DetecFrame, "DegreesLbl(11)", 0, 0, lValX, 510, 900);
+    InLbl = label(DetecFrame, "InLbl", 0, 0, 4250, 510, 300);
     InLbl->setText(QStringLiteral("in"));
-    DimLbl[9] = label(DetecFrame, "DimLbl(9)", 0, 0, 4600, 480, 1300);
+    DimLbl[9] = label(DetecFrame, "DimLbl(9)", 0, 0, 4600, 510, 1300);
     DegreesLbl[7] = label(DetecFrame, "DegreesLbl(7)", 2004, 0, lCapX, 840, lCapW);
     DegreesTxb = box(DetecFrame, "DegreesTxb", 2005, lValX, 825, lValW);
     DetcLbl[1] = label(DetecFrame, "DetcLbl(1)", 1721, 0, lCapX, 1200, lCapW);
@@ -229,7 +231,11 @@ DescriptForm::DescriptForm() : AnalysisWindow(FrameKind::Descript, "DescriptForm
     WindnrFrm = new QGroupBox(b);
     WindnrFrm->setObjectName("WindnrFrm");
     twips::setGeometryTwips(WindnrFrm, 11150, 30, 250, 270);
-    WindnrLbl = label(WindnrFrm, "WindnrLbl", 0, 0, 15, 15, 220, 240);
+    WindnrLbl = label(WindnrFrm, "WindnrLbl", 0, 0, 0, 0, 250, 270);
+    QFont small = WindnrLbl->font();
+    small.setPixelSize(8);
+    WindnrLbl->setFont(small);
+    WindnrLbl->setAlignment(Qt::AlignCenter);
     WindnrFrm->raise();
 
     SchermTekstenLaden(this);
@@ -291,7 +297,6 @@ void DescriptForm::showView(const DescriptView& v) {
     DescriptFrame->setTitle(qs(v.descriptCaption));
     DescriptFrame->setToolTip(qs(v.descriptTooltip));
     platform::setHelpContext(DescriptFrame, v.descriptHelp);
-    DescriptFrame->setWhatsThis(QString::number(v.descriptHelp));
     setLabelText(GMLbl, v.gmCaption);
     setLabelText(GSDLbl, v.gsdCaption);
 }
@@ -354,7 +359,10 @@ void DescriptForm::MenuPrint_Click() {
     const bool named = !G.Naam.empty();
     MenuPrinterPrint->setEnabled(named);
     MenuLog->setEnabled(named);
-    MenuLog->setText(qs(LogMenuCaption(G.Naam)));
+    // A "&" of the name is shown as it stands, not as an access key.
+    QString caption = qs(LogMenuCaption(G.Naam));
+    if (named) caption.replace(u'&', QStringLiteral("&&"));
+    MenuLog->setText(caption);
 }
 
 void DescriptForm::MenuLog_Click() { MenuLogAppend(DescriptiveLogBlock(G, shownTexts(), LogDateItemToday())); }
