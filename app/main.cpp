@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/Forms.h"
+#include "app/HelpViewer.h"
 #include "app/Startup.h"
 #include "app/frmSplash.h"
 #include "platform/Help.h"
@@ -12,9 +13,11 @@ int main(int argc, char** argv) {
     // The program ends only through its own quit handling.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installQtMessageBoxes();
+    installHelpViewer();
     platform::installF1Help();
     runStartup();
     const int rc = QApplication::exec();
+    destroyHelpViewer();
     destroyAllForms();
     return rc;
 }
