@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "app/Forms.h"
+#include "app/HelpMenu.h"
 #include "app/ScreenTexts.h"
 #include "app/TabSets.h"
 #include "app/TvmReader.h"
@@ -239,9 +240,9 @@ void BasisForm::buildMenus() {
     menuBar()->addAction(MenuPrinterPrint);
 
     MenuOptions = addMenu("MenuOptions", 31);
-    MenuColor = addEntry(MenuOptions, "MenuColor", 26);
-    MenuLanguage = addEntry(MenuOptions, "MenuLanguage", 58);
-    MnuFont = addEntry(MenuOptions, "MnuFont", 24);
+    MenuColor = addEntry(MenuOptions, "MenuColor", 26, [this] { helpmenu::MenuColor_Click(this); });
+    MenuLanguage = addEntry(MenuOptions, "MenuLanguage", 58, [] { helpmenu::MenuLanguage_Click(); });
+    MnuFont = addEntry(MenuOptions, "MnuFont", 24);  // no action
     MenuOptions->menuAction()->setVisible(false);
     MenuOptions->menuAction()->setEnabled(false);
 
@@ -250,8 +251,8 @@ void BasisForm::buildMenus() {
     MenuHelpIndex = addEntry(MenuHelp, "MenuHelpIndex", 53, [this] { MenuHelpIndex_Click(); });
     MenuHelpZoeken = addEntry(MenuHelp, "menuHelpZoeken", 23, [this] { MenuHelpZoeken_Click(); });
     addSeparator(MenuHelp, "scheiding3");
-    MenuWebsite = addEntry(MenuHelp, "MenuWebsite", 57);
-    MenuEmail = addEntry(MenuHelp, "MenuEmail", 8);
+    MenuWebsite = addEntry(MenuHelp, "MenuWebsite", 57, [] { helpmenu::MenuWebsite_Click(); });
+    MenuEmail = addEntry(MenuHelp, "MenuEmail", 8, [] { helpmenu::MenuEmail_Click(); });
     MenuAbout = addEntry(MenuHelp, "MenuAbout", 32, [this] { MenuAbout_Click(); });
 }
 
@@ -885,4 +886,4 @@ void BasisForm::MenuHelpZoeken_Click() {
     helpOrMessage(this, platform::HelpCommand::Search, "Unable to display Help Search of Tarvowin.chm.");
 }
 
-void BasisForm::MenuAbout_Click() {}
+void BasisForm::MenuAbout_Click() { helpmenu::MenuAbout_Click(); }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/DataCtrlForm.h"
+#include "platform/Help.h"
 #include "support/gui_ScriptedDialogs.h"
 
 namespace {
@@ -316,6 +317,38 @@ TEST_F(FileTest, ExitAsksAndEndsOnlyOnYes) {
     b.MenuExit_Click();
     EXPECT_EQ(messages.shown()[2].text, "Are you sure you want  to close and quit TARVOMET ?");
     EXPECT_EQ(endCalls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileTest, HelpEntries) {
+    BasisForm& b = form();
+    QStringList entries;
+    for (QAction* a : b.MenuHelp->actions()) entries << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(entries, (QStringList{"Contents", "Index", "Help manual", "-", "Go to TARVOMET website",
+                                    "E-mail the maker", "&About"}));
+    b.MenuHelpHoofdstuk->trigger();
+    b.MenuHelpIndex->trigger();
+    b.MenuHelpZoeken->trigger();
+    ASSERT_EQ(help.count(), 3u);
+    EXPECT_EQ(help.calls()[0].command, platform::HelpCommand::Contents);
+    EXPECT_EQ(help.calls()[1].command, platform::HelpCommand::Index);
+    EXPECT_EQ(help.calls()[2].command, platform::HelpCommand::Search);
+    EXPECT_EQ(help.calls()[0].helpFile, "Tarvowin.chm");
+
+    // Without a help file name: the message, titled with the main window's caption.
+    const QString file = platform::applicationHelpFile();
+    platform::setApplicationHelpFile("");
+    messages.answer(MsgAnswer::Ok);
+    dataCtrlForm().MenuHelpIndex_Click();  // forwarded from an analysis window
+    platform::setApplicationHelpFile(file);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "Unable to display Help Index of Tarvowin.chm.");
+    EXPECT_EQ(messages.shown()[0].title, b.windowTitle().toStdString());
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(help.count(), 3u);
 }
 
 }  // namespace
