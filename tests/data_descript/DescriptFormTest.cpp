@@ -22,6 +22,7 @@
 #include "core/StringTable.h"
 #include "data/DescriptForm.h"
 #include "mean/UCLForm.h"
+#include "platform/Help.h"
 #include "platform/Printing.h"
 #include "plot/VerdelingForm.h"
 #include "support/gui_Fixture.h"
@@ -105,6 +106,10 @@ TEST_F(DescriptWindow, ActivationFillsTheBoxesTabsAndMenus) {
     EXPECT_EQ(f.RefDurLbl->text(), "Sampling duration  8 h");
     EXPECT_TRUE(f.GMTxB->isReadOnly());
     EXPECT_EQ(f.GMTxB->font().family(), "Courier New");
+    EXPECT_EQ(f.NameTxB->toolTip(), res(402));
+    EXPECT_EQ(f.NameLbl->text(), "Name");
+    EXPECT_EQ(platform::helpContext(f.GMTxB), 101100);
+    EXPECT_EQ(platform::helpContext(&f), 100440);
     EXPECT_EQ(f.WindnrLbl->text(), "20a");
     EXPECT_TRUE(f.DetecFrame->isHidden());
     EXPECT_EQ(f.DescriptFrame->title(), res(2000));
@@ -175,6 +180,7 @@ TEST_F(DescriptWindow, DetectionFrameOnlyWithDetectionLimits) {
     EXPECT_EQ(f.GSDLbl->text(), "Double censored Rankit estimate GSDg=");
     EXPECT_EQ(f.DescriptFrame->title(), res(2002));
     EXPECT_EQ(f.DescriptFrame->toolTip(), res(2003));
+    EXPECT_EQ(platform::helpContext(f.DescriptFrame), 101210);
 
     // Detection limits switched off: the frame hides and the normal captions return.
     G.DetectieActief = false;
@@ -185,6 +191,8 @@ TEST_F(DescriptWindow, DetectionFrameOnlyWithDetectionLimits) {
     EXPECT_EQ(f.GMLbl->text(), "Geometric Mean GM=");
     EXPECT_EQ(f.GSDLbl->text(), "Geometric Standard Deviation GSD=");
     EXPECT_EQ(f.DescriptFrame->title(), res(2000));
+    EXPECT_EQ(f.DescriptFrame->toolTip(), res(2001));
+    EXPECT_EQ(platform::helpContext(f.DescriptFrame), 101050);
 }
 
 TEST_F(DescriptWindow, LogAppendWritesTheWindowsBlock) {
@@ -241,6 +249,11 @@ TEST_F(DescriptWindow, ReportSubmenuCaptionRule) {
     EXPECT_TRUE(f.MenuPrinterPrint->isEnabled());
     EXPECT_EQ(f.MenuLog->text(), "To file C:\\data\\weld.LOG");
     EXPECT_EQ(f.MenuRapport->text(), "Report to printer");
+
+    // A "&" of the name is shown, not taken as an access key.
+    G.Naam = "R&D";
+    emit f.MenuPrint->aboutToShow();
+    EXPECT_EQ(f.MenuLog->text(), "To file R&&D.LOG");
 }
 
 TEST_F(DescriptWindow, ReportIsPrintedAndTheJobEnded) {
