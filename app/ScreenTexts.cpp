@@ -42,6 +42,8 @@ int numericValue(const QString& text) {
 }
 
 namespace {
+ScreenTextOptions g_options;
+
 // The text of a number when the table has it; a failing lookup keeps the designed text.
 bool lookup(int number, QString& out) {
     if (number <= 0 || !HasResString(number)) return false;
@@ -60,7 +62,7 @@ void tooltipRule(QWidget* w) {
     if (n > 0) {
         QString t;
         if (lookup(n, t)) w->setToolTip(t);
-    } else {
+    } else if (g_options.clearTooltipWithoutNumber) {
         w->setToolTip(QString());
     }
 }
@@ -166,7 +168,11 @@ void visit(QObject* o) {
 }
 }  // namespace
 
-void SchermTekstenLaden(QWidget* window) {
+void SchermTekstenLaden(QWidget* window) { SchermTekstenLaden(window, ScreenTextOptions{}); }
+
+void SchermTekstenLaden(QWidget* window, const ScreenTextOptions& options) {
     if (!window) return;
+    g_options = options;
     visitChildren(window);
+    g_options = ScreenTextOptions{};
 }

@@ -27,5 +27,11 @@ public:
 // The numeric value at the start of a text (leading blanks and a sign allowed); 0 when there is none.
 int numericValue(const QString& text);
 
+struct ScreenTextOptions {
+    // A tooltip that holds no number becomes "" (the usual rule); false keeps it as designed.
+    bool clearTooltipWithoutNumber = true;
+};
+
 // Replaces the numbers by the texts, visiting the window's controls in their order.
 void SchermTekstenLaden(QWidget* window);
+void SchermTekstenLaden(QWidget* window, const ScreenTextOptions& options);

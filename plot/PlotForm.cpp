@@ -40,7 +40,8 @@ PlotForm::PlotForm() : AnalysisWindow(FrameKind::Plot, "PlotForm", 15360, 11776)
     const double innerH = twips::fromPixels(height() - menuBar()->sizeHint().height());
     placeTabStrip(60, 60, innerW - 120, innerH - 120);
     setCaptionNumber(1700);
-    SchermTekstenLaden(this);
+    // Labels with a fixed tooltip keep it in this window.
+    SchermTekstenLaden(this, {.clearTooltipWithoutNumber = false});
 }
 
 void PlotForm::Form_Activate() {

@@ -129,3 +129,15 @@ TEST_F(ScreenTextsTest, AMissingStringKeepsTheDesignedText) {
     EXPECT_EQ(l->toolTip(), "Identification of the exposure data");
 }
 }  // namespace
+
+namespace {
+TEST_F(ScreenTextsTest, AWindowMayKeepTooltipsWithoutANumber) {
+    QWidget w;
+    auto* fixed = make<QLabel>(&w, "80", "a fixed tip", "designed");
+    auto* numbered = make<QLabel>(&w, "", "81", "designed");
+    SchermTekstenLaden(&w, {.clearTooltipWithoutNumber = false});
+    EXPECT_EQ(fixed->text(), "Start");
+    EXPECT_EQ(fixed->toolTip(), "a fixed tip");
+    EXPECT_EQ(numbered->toolTip(), "Identification of the exposure data");
+}
+}  // namespace
