@@ -20,6 +20,15 @@
 
 #include "platform/Twips.h"
 
+// The pages are linked into the program's library; register them before first use.
+static void initHelpResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(help);
+        return true;
+    }();
+    (void)done;
+}
+
 namespace {
 const QString kPrefix = QStringLiteral("qrc:/help/");
 
@@ -58,6 +67,7 @@ const std::vector<ContextRange>& contextTable() {
 }
 
 QString readPage(const QString& file) {
+    initHelpResources();
     QFile f(QStringLiteral(":/help/") + file);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
@@ -172,6 +182,7 @@ bool isProgramHelpFile(const QString& helpFile) {
 // ---------------------------------------------------------------------------
 
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
+    initHelpResources();
     setObjectName("HelpViewer");
     setWindowTitle(QStringLiteral("TARVOMET help"));
 

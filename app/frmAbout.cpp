@@ -125,8 +125,11 @@ frmAbout* frmAboutLoaded() { return instance().data(); }
 
 frmAbout& showAboutBox() {
     QPointer<frmAbout>& p = instance();
-    if (!p) p = new frmAbout;
+    const bool loading = !p;
+    if (loading) p = new frmAbout;
     p->show();
+    // The window frame is known once shown: centre the new window with it.
+    if (loading) twips::centreOnScreen(p);
     p->raise();
     p->activateWindow();
     return *p;

@@ -135,8 +135,11 @@ frmOptions* frmOptionsLoaded() { return instance().data(); }
 
 frmOptions& showOptionsDialog() {
     QPointer<frmOptions>& p = instance();
-    if (!p) p = new frmOptions;
+    const bool loading = !p;
+    if (loading) p = new frmOptions;
     p->show();
+    // The window frame is known once shown: centre the new window with it.
+    if (loading) twips::centreOnScreen(p);
     p->raise();
     p->activateWindow();
     return *p;

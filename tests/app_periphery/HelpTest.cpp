@@ -1,0 +1,228 @@
+#include <QFile>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTextBrowser>
+
+#include "PeripheryTestSupport.h"
+#include "app/BasisForm.h"
+#include "compliance/GrenzenForm.h"
+#include "data/DataCtrlForm.h"
+#include "data/DescriptForm.h"
+#include "mean/UCLForm.h"
+
+namespace {
+using HelpMenuEntries = PeripheryTest;
+using HelpPages = PeripheryTest;
+using HelpWindow = PeripheryTest;
+using platform::HelpCommand;
+
+// ---------------------------------------------------------------------------
+// The three help entries, chosen in the main window and forwarded by the analysis windows.
+
+TEST_F(HelpMenuEntries, MainWindowEntriesOpenTheHelpFileWithTheirCommands) {
+    BasisForm& b = basisForm();
+    b.MenuHelpHoofdstuk_Click();
+    b.MenuHelpIndex_Click();
+    b.MenuHelpZoeken_Click();
+    ASSERT_EQ(help.count(), 3u);
+    const HelpCommand expected[] = {HelpCommand::Contents, HelpCommand::Index, HelpCommand::Search};
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(help.calls()[k].helpFile, "Tarvowin.chm");
+        EXPECT_EQ(help.calls()[k].command, expected[k]);
+        EXPECT_EQ(help.calls()[k].context, 0);
+    }
+    EXPECT_EQ(messages.count(), 0u);
+}
+
+TEST_F(HelpMenuEntries, AnalysisWindowsForwardIndexAndSearch) {
+    AnalysisWindow* windows[] = {&descriptForm(), &grenzenForm(), &uclForm(), &dataCtrlForm()};
+    for (AnalysisWindow* w : windows) {
+        help.clear();
+        w->MenuHelpIndex_Click();
+        w->MenuHelpZoeken_Click();
+        ASSERT_EQ(help.count(), 2u) << w->objectName().toStdString();
+        EXPECT_EQ(help.calls()[0].command, HelpCommand::Index);
+        EXPECT_EQ(help.calls()[1].command, HelpCommand::Search);
+        EXPECT_EQ(help.calls()[1].helpFile, "Tarvowin.chm");
+    }
+}
+
+TEST_F(HelpMenuEntries, WithoutAHelpFileNameEachEntrySaysSoTitledWithTheMainWindowsCaption) {
+    platform::setApplicationHelpFile(QString());
+    basisForm().setWindowTitle(QStringLiteral("TARVOMET version 1.0.0   main"));
+    basisForm().MenuHelpHoofdstuk_Click();
+    descriptForm().MenuHelpIndex_Click();   // forwarded: the main window's caption all the same
+    uclForm().MenuHelpZoeken_Click();
+    EXPECT_EQ(help.count(), 0u);
+    ASSERT_EQ(messages.count(), 3u);
+    const char* texts[] = {"Unable to display Help Contents of Tarvowin.chm.",
+                           "Unable to display Help Index of Tarvowin.chm.",
+                           "Unable to display Help Search of Tarvowin.chm."};
+    for (size_t k = 0; k < 3; ++k) {
+        const MsgRequest& r = messages.shown()[k];
+        EXPECT_EQ(r.text, texts[k]);
+        EXPECT_EQ(r.title, "TARVOMET version 1.0.0   main");
+        EXPECT_EQ(r.icon, MsgIcon::Information);
+        EXPECT_EQ(r.buttons, MsgButtons::Ok);
+    }
+}
+
+TEST_F(HelpMenuEntries, AFailingHelpViewerIsIgnored) {
+    help.setResult(false);
+    basisForm().MenuHelpHoofdstuk_Click();
+    EXPECT_EQ(help.count(), 1u);
+    EXPECT_EQ(messages.count(), 0u);
+}
+
+// ---------------------------------------------------------------------------
+// The pages and the context numbers.
+
+TEST_F(HelpPages, EveryPageIsInTheResourcesWithItsTitleAndItsLinksLeadToPages) {
+    QStringList files;
+    for (const HelpTopic& t : helpTopics()) files << t.file;
+    for (const HelpTopic& t : helpTopics()) {
+        QFile f(":/help/" + t.file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << t.file.toStdString();
+        const QString html = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(html.contains("<title>" + t.title.toHtmlEscaped() + "</title>") ||
+                    html.contains("<title>" + t.title + "</title>"))
+            << t.file.toStdString();
+        EXPECT_FALSE(helpTopicText(t.file).trimmed().isEmpty());
+        const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+        for (auto it = link.globalMatch(html); it.hasNext();) {
+            const QString target = it.next().captured(1);
+            EXPECT_TRUE(files.contains(target)) << t.file.toStdString() << " links to " << target.toStdString();
+        }
+    }
+    EXPECT_EQ(helpContentsTopic(), helpTopics().front().file);
+}
+
+TEST_F(HelpPages, ContextNumbersOfTheWindowsLeadToTheirPages) {
+    const struct {
+        int context;
+        const char* page;
+    } cases[] = {
+        {100170, "openfile.html"},          // the Help button of the open dialog
+        {100260, "savefile.html"},          // the Help button of the save dialog
+        {100700, "compare-reference.html"}, // "Are reference data available ?"
+        {100740, "compare-gsd.html"},       // "GSDs from the same population?"
+        {100140, "start.html"},   {100130, "start.html"},       {100050, "start.html"},
+        {100030, "rawdata.html"}, {100150, "rawdata.html"},     {100160, "plot.html"},
+        {100290, "plot.html"},    {100440, "descriptive.html"}, {101210, "descriptive.html"},
+        {100630, "tests.html"},   {100650, "tests.html"},       {100670, "mean.html"},
+        {1006700, "mean.html"},   {100690, "mean.html"},        {100590, "density.html"},
+        {100780, "compare.html"}, {101070, "compare.html"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(helpTopicForContext(c.context), c.page) << c.context;
+    for (int unknown : {0, -1, 100000, 123456, 100171}) EXPECT_EQ(helpTopicForContext(unknown), "contents.html");
+}
+
+TEST_F(HelpPages, SearchFindsThePagesHoldingEveryWord) {
+    EXPECT_EQ(searchHelpTopics(QStringLiteral("shapiro-wilk")).value(0), "plot.html");
+    const QStringList both = searchHelpTopics(QStringLiteral("LAND jahr"));
+    ASSERT_FALSE(both.isEmpty());
+    EXPECT_EQ(both.front(), "mean.html");
+    for (const QString& f : both) {
+        EXPECT_TRUE(helpTopicText(f).contains("Land", Qt::CaseInsensitive));
+        EXPECT_TRUE(helpTopicText(f).contains("Jahr", Qt::CaseInsensitive));
+    }
+    EXPECT_TRUE(searchHelpTopics(QStringLiteral("   ")).isEmpty());
+    EXPECT_TRUE(searchHelpTopics(QStringLiteral("xylophone")).isEmpty());
+    // Markup is not text.
+    EXPECT_TRUE(searchHelpTopics(QStringLiteral("href")).isEmpty());
+}
+
+TEST_F(HelpPages, OnlyTheProgramsHelpFileIsOurs) {
+    for (const char* name : {"Tarvowin.chm", "tarvowin.CHM", "C:\\Program Files\\Tarvomet\\Tarvowin.chm",
+                             "/opt/tarvomet/Tarvowin.chm"})
+        EXPECT_TRUE(isProgramHelpFile(QString::fromLatin1(name))) << name;
+    for (const char* name : {"", "Other.chm", "Tarvowin.chm.txt", "Tarvowin"})
+        EXPECT_FALSE(isProgramHelpFile(QString::fromLatin1(name))) << name;
+}
+
+// ---------------------------------------------------------------------------
+// The help window behind the help layer.
+
+class HelpWindowInstalled : public PeripheryTest {
+protected:
+    HelpWindowInstalled() {
+        previous_ = platform::setHelpHandler({});
+        installHelpViewer();
+    }
+    ~HelpWindowInstalled() override { platform::setHelpHandler(previous_); }
+    platform::HelpHandler previous_;
+};
+
+TEST_F(HelpWindowInstalled, MenuEntriesShowContentsIndexAndSearch) {
+    basisForm().MenuHelpIndex_Click();
+    HelpViewer* v = helpViewer();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->navigation->currentIndex(), 1);  // Index
+    EXPECT_GT(v->indexList->count(), 20);
+
+    basisForm().MenuHelpZoeken_Click();
+    EXPECT_EQ(helpViewer(), v);  // one help window
+    EXPECT_EQ(v->navigation->currentIndex(), 2);  // Search
+    v->search(QStringLiteral("censored"));
+    ASSERT_GT(v->searchResults->count(), 0);
+    v->searchResults->setCurrentRow(0);
+    emit v->searchResults->itemActivated(v->searchResults->item(0));
+    EXPECT_TRUE(helpTopicText(v->currentTopic()).contains("censored", Qt::CaseInsensitive));
+
+    v->showTopic(QStringLiteral("mean.html"));
+    basisForm().MenuHelpHoofdstuk_Click();
+    EXPECT_EQ(v->navigation->currentIndex(), 0);  // Contents
+    EXPECT_EQ(v->currentTopic(), "contents.html");
+    EXPECT_TRUE(v->browser->toPlainText().contains("Work through the windows"));
+}
+
+TEST_F(HelpWindowInstalled, ContextNumbersOpenTheirPageAndUnknownOnesTheContents) {
+    EXPECT_TRUE(platform::showHelp(QStringLiteral("Tarvowin.chm"), HelpCommand::Context, 100740));
+    ASSERT_NE(helpViewer(), nullptr);
+    EXPECT_EQ(helpViewer()->currentTopic(), "compare-gsd.html");
+    EXPECT_TRUE(helpViewer()->browser->toPlainText().contains("GSDs from the same population?"));
+    platform::showHelp(QStringLiteral("Tarvowin.chm"), HelpCommand::Context, 100170);
+    EXPECT_EQ(helpViewer()->currentTopic(), "openfile.html");
+    platform::showHelp(QStringLiteral("Tarvowin.chm"), HelpCommand::Context, 424242);
+    EXPECT_EQ(helpViewer()->currentTopic(), "contents.html");
+}
+
+TEST_F(HelpWindowInstalled, AnotherHelpFileIsRefusedAndOpensNothing) {
+    EXPECT_FALSE(platform::showHelp(QStringLiteral("Other.chm"), HelpCommand::Contents));
+    EXPECT_EQ(helpViewer(), nullptr);
+}
+
+TEST_F(HelpWindowInstalled, TheIndexNarrowsToTheTypedStartAndOpensItsFirstEntry) {
+    platform::showHelp(QStringLiteral("Tarvowin.chm"), HelpCommand::Index);
+    HelpViewer* v = helpViewer();
+    ASSERT_NE(v, nullptr);
+    v->indexEdit->setText(QStringLiteral("lei"));
+    int shown = 0;
+    for (int i = 0; i < v->indexList->count(); ++i) {
+        if (!v->indexList->item(i)->isHidden()) {
+            ++shown;
+            EXPECT_TRUE(v->indexList->item(i)->text().startsWith("Leidel"));
+        }
+    }
+    EXPECT_EQ(shown, 1);
+    emit v->indexEdit->returnPressed();
+    EXPECT_EQ(v->currentTopic(), "tests.html");
+}
+
+TEST_F(HelpWindowInstalled, ALinkBetweenPagesIsFollowed) {
+    platform::showHelp(QStringLiteral("Tarvowin.chm"), HelpCommand::Contents);
+    HelpViewer* v = helpViewer();
+    ASSERT_NE(v, nullptr);
+    v->browser->setSource(QUrl(QStringLiteral("qrc:/help/limits.html")));
+    EXPECT_EQ(v->currentTopic(), "limits.html");
+    v->close();  // closing hides it; the next request shows it again
+    EXPECT_FALSE(v->isVisible());
+    platform::showHelp(QStringLiteral("Tarvowin.chm"), HelpCommand::Context, 100590);
+    EXPECT_EQ(helpViewer(), v);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->currentTopic(), "density.html");
+}
+
+}  // namespace
