@@ -518,6 +518,7 @@ void AnalysisWindow::closeEvent(QCloseEvent* e) {
 void showForm(AnalysisWindow& w) {
     w.show();
     w.raise();
+    w.activateWindow();
     if (g_active == &w) return;
     g_active = &w;
     w.Form_Activate();

@@ -1,6 +1,7 @@
 #include "plot/VerdelingForm.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenuBar>
 
 #include "app/Forms.h"
@@ -41,4 +42,9 @@ void VerdelingForm::Menuclose_Click() {
                                  &uclForm()};
     for (AnalysisWindow* w : openers)
         if (w && w->MenuVerd) w->MenuVerd->setText(off);
+}
+
+void VerdelingForm::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    Menuclose_Click();
 }

@@ -15,4 +15,8 @@ public:
     void Form_Activate();
     // "Off": hides the picture; the openers' MenuVerd entries read "Lognormal frequency distribution".
     void Menuclose_Click();
+
+protected:
+    // The close box acts as "Off": the picture lives for the whole run.
+    void closeEvent(QCloseEvent* e) override;
 };
