@@ -94,9 +94,10 @@ DataCtrlForm::DataCtrlForm() : AnalysisWindow(FrameKind::DataCtrl, "DataCtrlForm
     buildControls();
     SchermTekstenLaden(this);
 
-    // The count's caption ends with a line break of its own: shown as one, logged as it stands.
+    // The count's caption ends with a line break of its own: on screen the count stands on the
+    // line below it; the log takes the caption as it stands.
     countCaption_ = str(DegreesLbl[0]->text());
-    DegreesLbl[0]->setText(DegreesLbl[0]->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    DegreesLbl[0]->setText(DegreesLbl[0]->text().remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
 
     FrmDetec->setVisible(false);
     DetecChB->setVisible(true);
@@ -215,7 +216,7 @@ void DataCtrlForm::buildControls() {
 
     FrmDetec = numbered(new QFrame(RangeFrame), "FrmDetec", 0);
     FrmDetec->setFrameShape(QFrame::StyledPanel);
-    twips::setGeometryTwips(FrmDetec, 120, 1980, 4860, 2560);
+    twips::setGeometryTwips(FrmDetec, 120, 1980, 4860, 2000);
     DetcLbl[0] = numbered(new QLabel(FrmDetec), "DetcLbl(0)", 1721, 1721);
     twips::setGeometryTwips(DetcLbl[0], 120, 160, 2400, 300);
     DetecLTxb = numbered(new LimitBox(FrmDetec), "DetecLTxb", 0, 1721);
@@ -227,10 +228,10 @@ void DataCtrlForm::buildControls() {
     DetecUTxb->setFont(fixed);
     twips::setGeometryTwips(DetecUTxb, 2640, 600, 2000, 360);
     DegreesLbl[0] = numbered(new QLabel(FrmDetec), "DegreesLbl(0)", 1724, 1723);
-    twips::setGeometryTwips(DegreesLbl[0], 120, 1120, 2400, 600);
+    twips::setGeometryTwips(DegreesLbl[0], 120, 1120, 4600, 300);
     DegreesLbl[1] = numbered(new QLabel(FrmDetec), "DegreesLbl(1)", 0, 1723);
     DegreesLbl[1]->setFont(fixed);
-    twips::setGeometryTwips(DegreesLbl[1], 2640, 1120, 2000, 300);
+    twips::setGeometryTwips(DegreesLbl[1], 2640, 1480, 2000, 300);
     connect(DetecLTxb, &LimitBox::entered, this, [this] { DetecLTxb_GotFocus(); });
     connect(DetecUTxb, &LimitBox::entered, this, [this] { DetecUTxb_GotFocus(); });
     connect(DetecLTxb, &LimitBox::left, this, [this] { DetecLTxb_LostFocus(); });

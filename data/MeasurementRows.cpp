@@ -114,10 +114,7 @@ int DisplayPrecisionOf(const GlobalBAS& g) {
     for (int k = 1; k <= m; ++k) {
         const double v = g.C[static_cast<size_t>(k)];
         if (v <= 0) break;
-        const std::string s = plainNumberText(v);
-        const auto e = s.find_first_of("EeDd");
-        const int figure = static_cast<int>(e == std::string::npos ? s.size() : e + 1);
-        precision = std::max(precision, figure);
+        precision = std::max(precision, static_cast<int>(plainNumberText(v).size()));
     }
     return precision;
 }

@@ -41,7 +41,7 @@ bool DeleteGridRow(int row);
 // range, the URR and then, if needed, the LOQ go back to their defaults.
 void FitRegressionRange();
 
-// The display precision from the values' texts: the longest plain text of
-// C(1..M) (up to its exponent letter when it has one). Values up to the
-// first one not above 0.
+// The display precision from the values' texts: the length of the longest
+// plain text of C(1..M), the figure the grid raises the precision to when it
+// shows the values. Values up to the first one not above 0; 0 when none.
 int DisplayPrecisionOf(const GlobalBAS& g);

@@ -151,3 +151,14 @@ TEST(MeasurementRows, RangeFollowsAChangeOfM) {
     EXPECT_EQ(G.IndexBoven, 4);
     EXPECT_EQ(G.NRegressie, 2);
 }
+
+TEST(MeasurementRows, DisplayPrecisionFollowsTheLongestValueText) {
+    loadSeries({1, 12.25, 3});
+    EXPECT_EQ(DisplayPrecisionOf(G), 5);
+    loadSeries({0.00005, 2});
+    EXPECT_EQ(DisplayPrecisionOf(G), 5);  // "5E-05"
+    loadSeries({2, 0, 123.456});
+    EXPECT_EQ(DisplayPrecisionOf(G), 1);  // up to the first value not above 0
+    loadSeries({0, 5});
+    EXPECT_EQ(DisplayPrecisionOf(G), 0);
+}
