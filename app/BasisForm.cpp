@@ -381,7 +381,17 @@ void BasisForm::setStep(const char* step) { WindnrLbl->setText(QString::fromLati
 void BasisForm::setMessage(const QString& text) {
     BoodschFrame->setVisible(true);
     BoodschLbl->setVisible(true);
-    BoodschLbl->setText(platform::screenText(text.toStdString()));
+    // As a label shows it: CR breaks the line, "&" marks an access key ("&&" is one "&").
+    const QString screen = platform::screenText(text.toStdString());
+    QString shown;
+    for (qsizetype k = 0; k < screen.size(); ++k) {
+        if (screen[k] == u'&') {
+            if (k + 1 == screen.size()) break;
+            ++k;  // the marker goes, the character after it stays
+        }
+        shown += screen[k];
+    }
+    BoodschLbl->setText(shown);
 }
 
 QString BasisForm::welcomeText() {

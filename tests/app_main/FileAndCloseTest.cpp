@@ -256,7 +256,7 @@ TEST_F(FileTest, CloseAllDataResetsTheDataSetAndKeepsTheLimit) {
     EXPECT_EQ(b.GMTxB->text(), "");
     EXPECT_EQ(b.GSDTxB->text(), "");
     EXPECT_EQ(b.DegreesLbl[1]->text(), "");
-    EXPECT_EQ(b.BoodschLbl->text(), BasisForm::welcomeText().replace('\r', '\n'));
+    EXPECT_EQ(b.BoodschLbl->text(), BasisForm::welcomeText().replace('\r', '\n').remove('&'));
     EXPECT_TRUE(b.MenuOpen->isEnabled());
     EXPECT_TRUE(b.MenuNewTvmFil->isEnabled());
     EXPECT_EQ(messages.count(), 0u);

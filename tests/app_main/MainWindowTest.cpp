@@ -27,8 +27,9 @@ TEST_F(MainWindowTest, InitialState) {
     EXPECT_EQ(b.OriModiCmd->text(), "&Modify");
     EXPECT_EQ(b.BoodschLbl->text(),
               " What kind of exposure data do you want to analyze?\n"
-              "  - A series measurement outcome: click menu option &File\n"
-              "  - Known values of GM and GSD: click option button '&Descriptive statistics'");
+              "  - A series measurement outcome: click menu option File\n"
+              "  - Known values of GM and GSD: click option button 'Descriptive statistics'")
+        << "the access-key marks are not shown";
     EXPECT_FALSE(menuShown(b.MenuTools));
     EXPECT_TRUE(b.RawOpt->isChecked());
     EXPECT_FALSE(b.DesOpt->isChecked());
@@ -363,7 +364,7 @@ TEST_F(MainWindowTest, RawDataOptionAtStart) {
     clickOption(b.RawOpt);
     EXPECT_EQ(G.InvoerModus, "R");
     EXPECT_EQ(b.WindnrLbl->text(), "8");
-    EXPECT_EQ(b.BoodschLbl->text(), "\n" + res(240));
+    EXPECT_EQ(b.BoodschLbl->text(), "\nAnalyze a series sampling outcome. Click on File and make your choice.");
     EXPECT_TRUE(b.IdentFrame->isHidden());
     EXPECT_TRUE(b.MenuOpen->isEnabled());
     EXPECT_FALSE(menuShown(b.MenuTools));
@@ -381,7 +382,7 @@ TEST_F(MainWindowTest, ChoosingTheOtherModeClosesTheDataSet) {
     EXPECT_FALSE(G.GMGSDOK);
     EXPECT_EQ(b.WindnrLbl->text(), "8");
     EXPECT_TRUE(b.IdentFrame->isHidden());
-    EXPECT_EQ(b.BoodschLbl->text(), "\n" + res(240));
+    EXPECT_EQ(b.BoodschLbl->text(), "\nAnalyze a series sampling outcome. Click on File and make your choice.");
     EXPECT_TRUE(b.MenuOpen->isEnabled());
     EXPECT_TRUE(b.MenuNewTvmFil->isEnabled());
     EXPECT_EQ(G.TvmVal, 5.0);
