@@ -1,5 +1,6 @@
 #include "compliance/PercExForm.h"
 
+#include <QAction>
 #include <QPushButton>
 
 #include "app/ScreenTexts.h"
@@ -38,8 +39,23 @@ void PercExForm::Form_Activate() {
     BasisStatus();
 }
 
-void PercExForm::BasisStatus() { buildStandardTabs(true); }
+// The density picture is offered while a test method is chosen.
+void PercExForm::BasisStatus() {
+    buildStandardTabs(true);
+    MenuVerd->setVisible(!G.Methode.empty());
+}
 
-void PercExForm::LeidelCmb_Click() { G.Methode = "Le"; }
-void PercExForm::TuggleCmb_Click() { G.Methode = "Tu"; }
-void PercExForm::WilksCmb_Click() { G.Methode = "Wi"; }
+void PercExForm::LeidelCmb_Click() {
+    G.Methode = "Le";
+    MenuVerd->setVisible(true);
+}
+
+void PercExForm::TuggleCmb_Click() {
+    G.Methode = "Tu";
+    MenuVerd->setVisible(true);
+}
+
+void PercExForm::WilksCmb_Click() {
+    G.Methode = "Wi";
+    MenuVerd->setVisible(true);
+}

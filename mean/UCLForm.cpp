@@ -1,5 +1,6 @@
 #include "mean/UCLForm.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -35,9 +36,25 @@ void UCLForm::Form_Activate() {
     BasisStatus();
 }
 
-void UCLForm::BasisStatus() { buildStandardTabs(true); }
+// The density picture is offered while a method is chosen.
+void UCLForm::BasisStatus() {
+    buildStandardTabs(true);
+    MenuVerd->setVisible(!G.Methode.empty());
+}
 
-void UCLForm::JahrCmb_Click() { G.Methode = "Ap"; }
-void UCLForm::LandCmb_Click() { G.Methode = "Ex"; }
+void UCLForm::JahrCmb_Click() {
+    G.Methode = "Ap";
+    MenuVerd->setVisible(true);
+}
+
+void UCLForm::LandCmb_Click() {
+    G.Methode = "Ex";
+    MenuVerd->setVisible(true);
+}
+
+void UCLForm::MenuVerd_Click() {
+    AnalysisWindow::MenuVerd_Click();
+    Refresh();
+}
 
 void UCLForm::Refresh() { repaint(); }

@@ -21,4 +21,5 @@ public:
     void LandCmb_Click();
     // Repaints the window at once.
     void Refresh();
+    void MenuVerd_Click() override;
 };

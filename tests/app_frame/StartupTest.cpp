@@ -53,11 +53,12 @@ protected:
         EXPECT_FALSE(b.BoodschFrame->isHidden());
         // The welcome text on three lines (however the line break is held on screen).
         QString welcome = b.BoodschLbl->text();
-        welcome.replace("\r\n", "\n").replace('\r', '\n').replace(QChar::LineSeparator, '\n');
+        // (and whether the label shows the access-key marks "&" or not).
+        welcome.replace("\r\n", "\n").replace('\r', '\n').replace(QChar::LineSeparator, '\n').remove('&');
         EXPECT_EQ(welcome.toStdString(),
                   " What kind of exposure data do you want to analyze?\n"
-                  "  - A series measurement outcome: click menu option &File\n"
-                  "  - Known values of GM and GSD: click option button '&Descriptive statistics'");
+                  "  - A series measurement outcome: click menu option File\n"
+                  "  - Known values of GM and GSD: click option button 'Descriptive statistics'");
         // The control-text loop gave the main window its screen texts.
         EXPECT_EQ(b.MenuFile->title(), "&File");
         EXPECT_EQ(b.RawOpt->text().isEmpty(), false);
