@@ -22,8 +22,12 @@ std::string trimBlanks(const std::string& s) {
 
 int LogLine::column() const {
     const auto lf = text_.find_last_of("\r\n");
-    const size_t lineLength = (lf == std::string::npos) ? text_.size() : text_.size() - lf - 1;
-    return static_cast<int>(lineLength) + 1;
+    const size_t start = (lf == std::string::npos) ? 0 : lf + 1;
+    // Columns count characters: continuation bytes of UTF-8 take none.
+    int characters = 0;
+    for (size_t k = start; k < text_.size(); ++k)
+        if ((static_cast<unsigned char>(text_[k]) & 0xC0) != 0x80) ++characters;
+    return characters + 1;
 }
 
 LogLine& LogLine::text(std::string_view s) {

@@ -72,6 +72,7 @@ bool DeleteGridRow(int row) {
         resizeSeries(std::max(count, 2));
         return false;
     }
+    if (static_cast<int>(G.C.size()) < count + 1) resizeSeries(count);
     for (int k = row + 1; k < count; ++k)
         G.C[static_cast<size_t>(k)] = G.C[static_cast<size_t>(k) + 1];
     G.M = count - 1;

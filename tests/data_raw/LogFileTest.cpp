@@ -41,6 +41,7 @@ TEST(LogFile, TabsPadAndWrapToTheColumn) {
     EXPECT_EQ(LogLine().tab(3).str(), "  ");
     EXPECT_EQ(LogLine("cap\r\n").tab(3).text("7").str(), "cap\r\n  7");     // columns count after a break
     EXPECT_EQ(LogLine("a").tab(4).tab(6).str(), "a    ");
+    EXPECT_EQ(LogLine("\xC2\xB5g").tab(5).text("x").str(), "\xC2\xB5g  x");  // "µg" is two columns
 }
 
 TEST(LogFile, DateItem) {
