@@ -743,11 +743,15 @@ void BasisForm::CmdContinu_Click() {
 // The raw data file
 
 void BasisForm::menuopen_Click() {
+    // The mode becomes "R" with the file; without one nothing of the data set changes.
+    const std::string before = G.InvoerModus;
     G.InvoerModus = "R";
     TvmOpen();
+    if (!lastOpenAccepted_) G.InvoerModus = before;
 }
 
 void BasisForm::TvmOpen() {
+    lastOpenAccepted_ = false;
     G.Melding = LoadResString(902);
     G.MeldingTitel = LoadResString(904);
 
@@ -781,6 +785,7 @@ void BasisForm::TvmOpen() {
     }
     G.Melding.clear();
     storeTvmSeries(name, result.values);
+    lastOpenAccepted_ = true;
     busy.release();
     hideForm(*this);
     showForm(dataCtrlForm());

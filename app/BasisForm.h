@@ -157,6 +157,7 @@ private:
     bool optionByCode_ = false;
     bool pressedWasChecked_ = false;  // the option pressed by the user was already selected
     QString lastOpenName_;  // the name chosen in the open dialog last time
+    bool lastOpenAccepted_ = false;
     // Saved copies of the Modify/Reset toggle.
     std::string savedNaam_;
     double savedM_ = 0, savedDf_ = 0, savedGM_ = 0, savedGSD_ = 0;

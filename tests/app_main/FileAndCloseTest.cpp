@@ -175,6 +175,17 @@ TEST_F(FileTest, CancelChangesNothing) {
     EXPECT_TRUE(b.isVisible());
 }
 
+TEST_F(FileTest, CancelWithoutADataSetLeavesNoMode) {
+    BasisForm& b = form();
+    dialogs.cancelFile();
+    messages.answer(MsgAnswer::Ok);
+    b.MenuOpen->trigger();
+    EXPECT_EQ(messages.count(), 1u);
+    EXPECT_EQ(G.InvoerModus, "");
+    EXPECT_EQ(G.Naam, "");
+    EXPECT_TRUE(b.IdentFrame->isHidden());
+}
+
 TEST_F(FileTest, UnreadableFileChangesNothingSilently) {
     BasisForm& b = form();
     previousSeries();
