@@ -238,7 +238,7 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
 
     browser = new QTextBrowser;
     browser->setObjectName("browser");
-    browser->setOpenLinks(true);
+    browser->setOpenLinks(false);
     browser->setOpenExternalLinks(false);
 
     auto* split = new QSplitter;
@@ -269,9 +269,11 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     });
     connect(searchButton, &QPushButton::clicked, this, [this] { search(searchEdit->text()); });
     connect(searchEdit, &QLineEdit::returnPressed, this, [this] { search(searchEdit->text()); });
-    // Links between the pages stay inside the help; others are not followed.
+    // Links between the pages are followed; links out of the help are not.
     connect(browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        if (url.scheme() != u"qrc") browser->setSource(QUrl(kPrefix + currentTopic()));
+        const QUrl target = browser->source().resolved(url);
+        if (target.scheme() == u"qrc" && target.toString().startsWith(kPrefix))
+            showTopic(target.toString().mid(kPrefix.size()));
     });
 
     twips::resizeTwips(this, 11000, 8000);
@@ -286,8 +288,37 @@ bool HelpViewer::open(const platform::HelpRequest& request) {
     case platform::HelpCommand::Search: showSearch(); break;
     case platform::HelpCommand::Context: showContext(request.context); break;
     }
+    followModal();
     bringToFront();
     return true;
+}
+
+void HelpViewer::followModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == this || modal == modal_) return;
+    if (modal_) leaveModal();
+    if (!modal) return;
+    const QRect where = geometry();
+    setParent(modal, Qt::Window);
+    setGeometry(where);
+    modal_ = modal;
+    modal_->installEventFilter(this);
+}
+
+void HelpViewer::leaveModal() {
+    if (!modal_) return;
+    modal_->removeEventFilter(this);
+    modal_ = nullptr;
+    const bool visible = isVisible();
+    const QRect where = geometry();
+    setParent(nullptr, Qt::Window);
+    setGeometry(where);
+    if (visible) show();
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == modal_ && event->type() == QEvent::Hide) leaveModal();
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpViewer::showTopic(const QString& file) {

@@ -64,9 +64,17 @@ public:
     QListWidget* searchResults = nullptr;
     QTextBrowser* browser = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void filterIndex(const QString& start);
     void bringToFront();
+    // While a modal dialog or box is open (a Help button), the help window belongs to it, so it
+    // is not blocked; when the dialog goes, the help window stays on its own.
+    void followModal();
+    void leaveModal();
+    QWidget* modal_ = nullptr;
 };
 
 // The open help window (nullptr when none is open).

@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QFile>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -225,4 +226,37 @@ TEST_F(HelpWindowInstalled, ALinkBetweenPagesIsFollowed) {
     EXPECT_EQ(v->currentTopic(), "density.html");
 }
 
+}  // namespace
+
+namespace {
+TEST_F(HelpWindowInstalled, HelpAskedFromAModalDialogIsUsableAndOutlivesTheDialog) {
+    QDialog dialog;
+    HelpViewer* during = nullptr;
+    whenModalShown<QDialog>([&](QDialog* d) {
+        EXPECT_TRUE(platform::showHelp(QStringLiteral("Tarvowin.chm"), HelpCommand::Context, 100260));
+        during = helpViewer();
+        ASSERT_NE(during, nullptr);
+        // A window of the modal dialog is not blocked by it.
+        EXPECT_EQ(during->parentWidget(), d);
+        EXPECT_TRUE(during->isWindow());
+        d->reject();
+    });
+    dialog.exec();
+    ASSERT_NE(helpViewer(), nullptr);
+    EXPECT_EQ(helpViewer(), during);
+    EXPECT_EQ(helpViewer()->parentWidget(), nullptr);
+    EXPECT_TRUE(helpViewer()->isVisible());
+    EXPECT_EQ(helpViewer()->currentTopic(), "savefile.html");
+}
+
+TEST_F(HelpWindowInstalled, LinksOutOfTheHelpAreNotFollowed) {
+    platform::showHelp(QStringLiteral("Tarvowin.chm"), HelpCommand::Context, 100700);
+    HelpViewer* v = helpViewer();
+    ASSERT_NE(v, nullptr);
+    emit v->browser->anchorClicked(QUrl(QStringLiteral("compare.html")));
+    EXPECT_EQ(v->currentTopic(), "compare.html");
+    emit v->browser->anchorClicked(QUrl(QStringLiteral("https://example.org/")));
+    emit v->browser->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
+    EXPECT_EQ(v->currentTopic(), "compare.html");
+}
 }  // namespace
