@@ -28,6 +28,7 @@
 #include "data/MeasurementGrid.h"
 #include "data/MeasurementRows.h"
 #include "data/RawDataLog.h"
+#include "data/ReportMenu.h"
 #include "data/TvmWriter.h"
 #include "platform/BusyCursor.h"
 #include "platform/FileDialogs.h"
@@ -556,13 +557,7 @@ void DataCtrlForm::TvmSave() {
 }
 
 // ---------------------------------------------------------------------------
-void DataCtrlForm::MenuPrint_Click() {
-    const bool named = !G.Naam.empty();
-    MenuPrinterPrint->setEnabled(named);
-    MenuLog->setEnabled(named);
-    // A literal "&" of a path is doubled so that it is not read as an access key.
-    MenuLog->setText(qs(LogMenuCaption(G.Naam)).replace(QStringLiteral("&"), QStringLiteral("&&")));
-}
+void DataCtrlForm::MenuPrint_Click() { ApplyReportMenuRule(MenuPrinterPrint, MenuLog); }
 
 RawDataLogTexts DataCtrlForm::shownTexts() const {
     RawDataLogTexts t;
