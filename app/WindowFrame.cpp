@@ -260,6 +260,15 @@ bool AnalysisWindow::selectTabByKey(std::string_view k) {
     return true;
 }
 
+void AnalysisWindow::updateToolsMenu() {
+    if (MenuExtrpol) {
+        MenuExtrpol->menuAction()->setVisible(G.TestsBeschikbaar);
+        MenuExtrpol->menuAction()->setEnabled(G.TestsBeschikbaar);
+    }
+    if (MenuPlot && rules_.plotEntry != NavRules::PlotEntry::None)
+        MenuPlot->setVisible(strip_->indexOfKey(QStringLiteral("plot")) >= 0);
+}
+
 bool AnalysisWindow::guardHolds(NavGuard g) const {
     switch (g) {
     case NavGuard::Always: return true;

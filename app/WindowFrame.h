@@ -237,6 +237,9 @@ protected:
     // Builds the strip from the usual set of the data mode: the full set while the limit value is
     // valid (always with `fullOnly`), the reduced set otherwise; left as it is outside "R"/"D".
     void buildStandardTabs(bool fullOnly = false);
+    // The usual offer of the Statistics menu: Extrapolation and Compliance while the limit value is
+    // valid, Probability diagram/paper while the strip holds the plot tab.
+    void updateToolsMenu();
 
     // Hooks of the tab-click handling.
     virtual void tabClickFirst() {}      // first action of every tab click

@@ -18,4 +18,7 @@ void GrenzenForm::Form_Activate() {
     BasisStatus();
 }
 
-void GrenzenForm::BasisStatus() { buildStandardTabs(); }
+void GrenzenForm::BasisStatus() {
+    buildStandardTabs();
+    updateToolsMenu();
+}

@@ -42,6 +42,7 @@ void PercExForm::Form_Activate() {
 // The density picture is offered while a test method is chosen.
 void PercExForm::BasisStatus() {
     buildStandardTabs(true);
+    updateToolsMenu();
     MenuVerd->setVisible(!G.Methode.empty());
 }
 

@@ -18,4 +18,5 @@ void TwoSampCompForm::Form_Activate() { TabTwoSamp(); }
 void TwoSampCompForm::TabTwoSamp() {
     G.VensterNaam = LoadResString(2850);
     buildStandardTabs();
+    updateToolsMenu();
 }

@@ -39,6 +39,7 @@ void UCLForm::Form_Activate() {
 // The density picture is offered while a method is chosen.
 void UCLForm::BasisStatus() {
     buildStandardTabs(true);
+    updateToolsMenu();
     MenuVerd->setVisible(!G.Methode.empty());
 }
 

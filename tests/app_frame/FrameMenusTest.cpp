@@ -181,3 +181,16 @@ TEST_F(FrameMenusTest, DensityPictureToggleAndItsOffEntry) {
     EXPECT_EQ(messages.count(), 0u);
 }
 }  // namespace
+
+namespace {
+TEST_F(FrameMenusTest, StatisticsMenuFollowsTheData) {
+    readyRaw(5, false);
+    showForm(grenzenForm());
+    EXPECT_FALSE(grenzenForm().MenuExtrpol->menuAction()->isVisible());
+    EXPECT_TRUE(grenzenForm().MenuPlot->isVisible());
+    readyRaw(2, true);
+    grenzenForm().Form_Activate();
+    EXPECT_TRUE(grenzenForm().MenuExtrpol->menuAction()->isVisible());
+    EXPECT_FALSE(grenzenForm().MenuPlot->isVisible()) << "no plot tab with two values";
+}
+}  // namespace
