@@ -661,7 +661,10 @@ void BasisForm::SampSize_UpD_Change() {
 
 void BasisForm::GMTxB_GotFocus() {
     setStep("14");
-    GMTxB->setSelection(0, static_cast<int>(trimBlanks(GMTxB->text().toStdString()).size()));
+    // The whole text: the shown value has leading blanks, and a selection as
+    // long as the trimmed value would cover blanks and leave digits behind,
+    // so a value typed over it would join them.
+    GMTxB->selectAll();
 }
 
 void BasisForm::GSDTxB_GotFocus() {

@@ -197,6 +197,25 @@ TEST_F(MainWindowTest, ClickingATabChecksTheBoxBeingLeftFirst) {
     EXPECT_EQ(activeForm(), static_cast<AnalysisWindow*>(&descriptForm()));
 }
 
+TEST_F(MainWindowTest, ValueTypedOverAShownValueReplacesIt) {
+    BasisForm& b = form();
+    typeDescriptive("Welders", "10", "25", "2.5");
+    ASSERT_TRUE(G.GMGSDOK);
+    ASSERT_NE(b.GMTxB->text(), b.GMTxB->text().trimmed()) << "shown with leading blanks";
+    // Into the filled boxes by Tab, then a new value typed.
+    b.SampSizTxB->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(b.SampSizTxB, Qt::Key_Tab);
+    ASSERT_TRUE(b.GMTxB->hasFocus());
+    QTest::keyClicks(b.GMTxB, "3");
+    QTest::keyClick(b.GMTxB, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(G.GM, 3);
+    ASSERT_TRUE(b.GSDTxB->hasFocus());
+    QTest::keyClicks(b.GSDTxB, "4");
+    QTest::keyClick(b.GSDTxB, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(G.GSD, 4);
+    EXPECT_EQ(messages.count(), 0u);
+}
+
 TEST_F(MainWindowTest, GsdAtTheLowerBoundIsShown) {
     BasisForm& b = form();
     typeDescriptive("Welders", "10", "2", "1.001");
