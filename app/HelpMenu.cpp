@@ -7,12 +7,19 @@
 #include "app/frmOptions.h"
 #include "core/GlobalBAS.h"
 #include "core/MessageBox.h"
+#include "core/StringTable.h"
 #include "platform/FileDialogs.h"
 #include "platform/MailLink.h"
 
 namespace helpmenu {
 
 QString mailAddress() { return platform::mailAddress(); }
+
+QString emailCaption() {
+    const QString caption = QString::fromStdString(LoadResString(8));
+    const QString address = platform::mailAddress().trimmed();
+    return address.isEmpty() ? caption : caption + QStringLiteral(" <") + address + QStringLiteral(">");
+}
 
 void MenuEmail_Click() { platform::openMailLink(platform::mailAddress()); }
 

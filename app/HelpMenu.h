@@ -13,6 +13,9 @@ namespace helpmenu {
 void MenuEmail_Click();
 // The address behind the e-mail entry (a build setting).
 QString mailAddress();
+// The caption of the e-mail entry: string 8 and the address, "E-mail the maker <address>"
+// (string 8 alone when the build has no address).
+QString emailCaption();
 
 // MenuColor_Click: the colour dialog; the chosen colour becomes BackColour and the background of
 // `mainWindow`. Cancel or failure: "No color loaded!" titled "Choose a new backbround color",

@@ -22,6 +22,10 @@ TEST_F(OtherMenuEntries, EmailOpensAMailtoLinkWithTheBuildsAddress) {
     EXPECT_EQ(messages.count(), 0u);
 }
 
+TEST_F(OtherMenuEntries, TheEmailEntrysCaptionCarriesTheAddress) {
+    EXPECT_EQ(helpmenu::emailCaption(), QStringLiteral("E-mail the maker <") + TARVOMET_MAIL_ADDRESS + ">");
+}
+
 TEST_F(OtherMenuEntries, AColourChosenTwiceReplacesTheFirstInTheMainWindowOnly) {
     BasisForm& b = basisForm();
     DescriptForm& d = descriptForm();
