@@ -10,7 +10,7 @@
 //           ... own controls (children of body()), each with its numbers ("Tag" property, tooltip) ...
 //           SchermTekstenLaden(this);                // screen texts (app/ScreenTexts.h)
 //       }
-//       void Form_Activate() override { G.VensterNaam = LoadResString(100); ... buildTabs(set); }
+//       void Form_Activate() override { G.VensterNaam = LoadResString(100); buildStandardTabs(); updateToolsMenu(); }
 //   protected:
 //       void tabClickFirst() override { BasisStatus(); }   // what runs before every tab click
 //   };
@@ -23,6 +23,10 @@
 // - The tab-click navigation, its guards and the clearing of `Methode` come from the window's
 //   FrameKind (navigationRules()); the hooks tabClickFirst(), beforeRawDataTab(), noMatchTab() and
 //   the virtual menu handlers are what a window customises.
+// - Menus: buildStandardMenus() or the blocks buildFileMenu()/buildToolsMenu()/buildHelpMenu() and
+//   addMenu()/addEntry(); entries hold their string numbers ("Tag") until the control-text loop runs.
+//   Forwarded entries (Close all data, Exit, Help) call the main window; addMenuVerd() adds the
+//   density-picture toggle; MenuPrinterPrint_Click() prints the window's client area.
 // - The close box asks the quit question (OK/Cancel); OK ends the program through endProgram().
 #pragma once
 
