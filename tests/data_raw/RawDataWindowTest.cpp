@@ -422,6 +422,10 @@ TEST_F(RawDataWindow, ReportCaptionAndRefusalWithoutName) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "j.doe" / "weld.LOG"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "j.LOG"));
 
+    G.Naam = "/data/a&b.tvm";
+    w.MenuPrint_Click();
+    EXPECT_EQ(w.MenuLog->text(), "To file /data/a&&b.LOG");
+
     G.Naam.clear();
     w.MenuPrint_Click();
     EXPECT_FALSE(w.MenuLog->isEnabled());
@@ -509,4 +513,18 @@ TEST_F(RawDataWindow, TabSetWithAValidLimitValue) {
     w.DataCtrlStatus();
     EXPECT_FALSE(tabKeys(w).contains("plot"));
     EXPECT_FALSE(w.MenuPlot->isVisible());
+}
+
+// Indices left from an earlier, longer series still form a range when the box is ticked.
+TEST_F(RawDataWindow, TickingRepairsIndicesOfAnEarlierSeries) {
+    readSeries({2, 4, 8}, "/data/a.tvm");
+    G.IndexOnder = 8;
+    G.IndexBoven = 10;
+    G.DetectieActief = true;  // the range is on: the window ticks the box itself
+    DataCtrlForm& w = shown();
+    EXPECT_TRUE(w.DetecChB->isChecked());
+    EXPECT_EQ(G.IndexOnder, 1);
+    EXPECT_EQ(G.IndexBoven, 3);
+    EXPECT_EQ(G.NRegressie, 3);
+    EXPECT_EQ(w.DegreesLbl[1]->text(), "     3");
 }
