@@ -10,7 +10,18 @@
 #include "platform/Printing.h"
 
 namespace {
-using PrinterTestDialog = PeripheryTest;
+// The dialog sets the printer's font; the next user of the printer gets its own back.
+class PrinterTestDialog : public PeripheryTest {
+protected:
+    ~PrinterTestDialog() override {
+        platform::printer().setFontName(fontName_);
+        platform::printer().setFontSize(fontSize_);
+    }
+
+private:
+    QString fontName_ = platform::printer().fontName();
+    double fontSize_ = platform::printer().fontSize();
+};
 
 // Centimetres as the label writes them, computed here from the printer's own measures.
 QString cm(double twips) { return QString::number(static_cast<double>(static_cast<float>(twips / 567.0)), 'g', 7); }
