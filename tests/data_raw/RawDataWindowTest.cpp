@@ -15,6 +15,7 @@
 
 #include "TestFiles.h"
 #include "app/BasisForm.h"
+#include "app/GuiCoreUi.h"
 #include "app/Forms.h"
 #include "app/WindowFrame.h"
 #include "core/GlobalBAS.h"
@@ -527,4 +528,27 @@ TEST_F(RawDataWindow, TickingRepairsIndicesOfAnEarlierSeries) {
     EXPECT_EQ(G.IndexBoven, 3);
     EXPECT_EQ(G.NRegressie, 3);
     EXPECT_EQ(w.DegreesLbl[1]->text(), "     3");
+}
+
+// File > New in the main window, a name and a size, Continue: the values are typed here.
+TEST_F(RawDataWindow, NewSeriesFromTheMainWindow) {
+    installGuiCoreUi();
+    BasisForm& b = basisForm();
+    showForm(b);
+    b.MenuNewTvmFil_Click();
+    b.NameTxB->setText("Welding");
+    b.NameTxB_LostFocus();
+    b.SampSizTxB->setText("3");
+    b.SampSizTxB_LostFocus();
+    b.CmdContinu_Click();
+    ASSERT_EQ(activeForm(), static_cast<AnalysisWindow*>(&dataCtrlForm()));
+    DataCtrlForm& w = dataCtrlForm();
+    EXPECT_EQ(w.RowCount(), 3);
+    EXPECT_EQ(w.DBGridCaption->text(), "Welding");
+    typeCell(w, 0, "5");
+    typeCell(w, 1, "1");
+    typeCell(w, 2, "3");
+    EXPECT_EQ(series(), (std::vector<double>{1, 3, 5}));
+    EXPECT_TRUE(G.GMGSDOK);
+    EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.texts()[0] : "");
 }
