@@ -552,3 +552,20 @@ TEST_F(RawDataWindow, NewSeriesFromTheMainWindow) {
     EXPECT_TRUE(G.GMGSDOK);
     EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.texts()[0] : "");
 }
+
+// What the window saves, the main window's File > Open reads back unchanged.
+TEST_F(RawDataWindow, SavedFileReadsBack) {
+    TempFolder dir("roundtrip");
+    readSeries({0.00005, 2.5, 1234.5, 0.333333333333333}, "Typed");  // 15 digits, as typed
+    DataCtrlForm& w = shown();
+    const std::vector<double> saved = series();
+    const QString path = QString::fromStdString(dir.str("r.tvm"));
+    dialogs.answerFile(path);
+    w.TvmSave();
+    ASSERT_EQ(messages.count(), 0u);
+    dialogs.answerFile(path);
+    basisForm().TvmOpen();
+    EXPECT_EQ(G.Naam, path.toStdString());
+    EXPECT_EQ(series(), saved);
+    EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.texts()[0] : "");
+}
