@@ -89,7 +89,9 @@ public:
         Entry* e = find(box);
         if (!e || isWindowSwitch(reason) || visiting_ != box) return;
         visiting_ = nullptr;
-        if (depth_ > 0 || !e->pending) return;
+        // A box that loses the focus because it (or its frame) was hidden by the
+        // window's own code is not being left by the user.
+        if (depth_ > 0 || !e->pending || !box->isVisible() || !box->isEnabled()) return;
         e->pending = false;
         run([&] { if (e->h.lostFocus) e->h.lostFocus(); });
     }

@@ -273,6 +273,18 @@ TEST_F(FileTest, CloseAllDataResetsTheDataSetAndKeepsTheLimit) {
     EXPECT_EQ(messages.count(), 0u);
 }
 
+TEST_F(FileTest, CloseWhileABoxIsBeingEditedAsksNothing) {
+    BasisForm& b = form();
+    typeDescriptive("Welders", "10", QString(), QString());
+    ASSERT_TRUE(b.GMTxB->hasFocus());
+    typeInto(b.GMTxB, "abc");
+    b.MenuClose->trigger();
+    EXPECT_EQ(messages.count(), 0u) << "the hidden box is not checked";
+    EXPECT_EQ(G.Naam, "");
+    EXPECT_EQ(G.GM, 0);
+    EXPECT_EQ(b.GMTxB->text(), "");
+}
+
 TEST_F(FileTest, CloseAfterARawSeries) {
     BasisForm& b = form();
     dialogs.answerFile(fixture("three.tvm", "3\r\n1\r\n2\r\n"));
