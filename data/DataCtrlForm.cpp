@@ -249,6 +249,9 @@ void DataCtrlForm::buildControls() {
     twips::setGeometryTwips(WindnrLbl, 60, 40, 420, 280);
 
     DlgCommon = new CommonDialog(this, QStringLiteral("DlgCommon"));
+
+    // Names and values are shown as they are, never read as markup.
+    for (QLabel* l : b->findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
 }
 
 int DataCtrlForm::RowCount() const { return DBGridTvm->gridModel()->RowCount(); }
