@@ -193,6 +193,10 @@ TEST_F(FileTest, UnreadableFileChangesNothingSilently) {
     b.menuopen_Click();
     EXPECT_EQ(messages.count(), 0u);
     expectPreviousSeries();
+    dialogs.answerFile(dir.path());  // a folder
+    b.menuopen_Click();
+    EXPECT_EQ(messages.count(), 0u);
+    expectPreviousSeries();
     EXPECT_FALSE(QApplication::overrideCursor());
 }
 
