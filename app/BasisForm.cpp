@@ -829,6 +829,8 @@ void BasisForm::Sluiten() {
         G.InvoerModus.clear();
         G.C.assign(1, 0.0);
         G.CTransf.assign(1, 0.0);
+        // The raw-data window's grid shows the emptied series.
+        if (formLoaded(FrameKind::DataCtrl)) dataCtrlForm().DBGridTvm_Refresh();
     } else {
         G.InvoerModus.clear();
     }

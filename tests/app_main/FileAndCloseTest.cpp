@@ -294,6 +294,7 @@ TEST_F(FileTest, CloseAfterARawSeries) {
     dialogs.answerFile(fixture("three.tvm", "3\r\n1\r\n2\r\n"));
     b.menuopen_Click();
     ASSERT_EQ(G.M, 3);
+    const int rowsBefore = dataCtrlForm().RowCount();
     G.TvmVal = 5.0;
     G.AlphaU = 0;  // the readiness computation gives U and D their defaults
     G.DeltaD = 0;
@@ -307,6 +308,7 @@ TEST_F(FileTest, CloseAfterARawSeries) {
     EXPECT_TRUE(b.TabBasisForm->isHidden());
     EXPECT_EQ(G.C, (std::vector<double>{0}));
     EXPECT_EQ(G.CTransf, (std::vector<double>{0}));
+    EXPECT_LT(dataCtrlForm().RowCount(), rowsBefore) << "the grid shows the emptied series";
     EXPECT_EQ(G.TvmVal, 5.0);
     EXPECT_EQ(G.AlphaU, 95);
     EXPECT_EQ(G.DeltaD, 70);
