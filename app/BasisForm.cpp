@@ -208,8 +208,6 @@ BasisForm::BasisForm() : AnalysisWindow(FrameKind::Basis, "BasisForm") {
     TabBasisForm->setObjectName("TabBasisForm");
     TabBasisForm->addDesignTab("data", 80, 81);
     TabBasisForm->addDesignTab("raw", 82, 83);
-    // A click on a tab takes the focus, so a box being left is checked first.
-    TabBasisForm->bar()->setFocusPolicy(Qt::StrongFocus);
     buildMenus();
     buildControls();
 }

@@ -62,6 +62,8 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(true);
+    // A click on a tab takes the focus, so a box being left is checked before navigation.
+    bar_->setFocusPolicy(Qt::StrongFocus);
     // Keyboard selection arrives as an unblocked change of the current tab.
     connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0) emit userSelected(index);

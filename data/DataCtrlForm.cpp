@@ -89,8 +89,6 @@ DataCtrlForm::DataCtrlForm() : AnalysisWindow(FrameKind::DataCtrl, "DataCtrlForm
     placeTabStrip();
     TabDataControl = tabStrip();
     TabDataControl->setObjectName("TabDataControl");
-    // Choosing a tab takes the focus, so a limit being typed is checked first.
-    TabDataControl->bar()->setFocusPolicy(Qt::StrongFocus);
     buildMenus();
     buildControls();
     SchermTekstenLaden(this);
