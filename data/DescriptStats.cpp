@@ -170,12 +170,12 @@ std::string pairLine(const std::string& caption, const std::string& value) {
 
 }  // namespace
 
-LogBlock DescriptiveLogBlock(const GlobalBAS& g, const DescriptShown& t, const std::string& dateItem) {
+namespace {
+
+// The estimator lines that the log block and the report share: the descriptive
+// frame, the arithmetic means and the unbiased standard deviation.
+void appendEstimatorLines(LogBlock& b, const GlobalBAS& g, const DescriptShown& t) {
     const std::string& unit = g.Dimensie;
-    LogBlock b;
-    b.push_back(LogLine(t.identCaption).tab(60).text(dateItem));
-    b.push_back(LogLine(t.nameCaption).tab(60).text(t.nameText).tab(73).text(t.dim0Caption));
-    b.push_back(LogLine(t.sampSizeCaption).tab(60).text(t.sampSizeText).tab(85).text(t.refDurCaption));
     b.emplace_back();
     b.push_back(t.descriptCaption);
     b.push_back(valueLine(t.gmCaption, t.gmText, unit));
@@ -190,19 +190,36 @@ LogBlock DescriptiveLogBlock(const GlobalBAS& g, const DescriptShown& t, const s
     b.emplace_back();
     b.push_back(t.sdCaption);
     b.push_back(valueLine(t.sduCaption, t.sduText, unit));
+}
+
+// The detection and regression range, shown only while detection limits are in use.
+void appendDetectionLines(LogBlock& b, const GlobalBAS& g, const DescriptShown& t,
+                          const std::string& degreesLine) {
+    if (!g.DetectieActief) return;
+    const std::string& unit = g.Dimensie;
+    b.emplace_back();
+    b.push_back(t.detecCaption);
+    b.push_back(pairLine(t.insideCaption, t.insideValue));
+    b.push_back(degreesLine);
+    b.push_back(valueLine(t.loqCaption, t.loqText, unit));
+    b.push_back(valueLine(t.urrCaption, t.urrText, unit));
+    b.emplace_back();
+    b.push_back(pairLine(t.fractionCaption, t.fractionValue));
+    b.push_back(pairLine(t.belowCaption, t.belowValue));
+    b.push_back(pairLine(t.aboveCaption, t.aboveValue));
+}
+
+}  // namespace
+
+LogBlock DescriptiveLogBlock(const GlobalBAS& g, const DescriptShown& t, const std::string& dateItem) {
+    const std::string& unit = g.Dimensie;
+    LogBlock b;
+    b.push_back(LogLine(t.identCaption).tab(60).text(dateItem));
+    b.push_back(LogLine(t.nameCaption).tab(60).text(t.nameText).tab(73).text(t.dim0Caption));
+    b.push_back(LogLine(t.sampSizeCaption).tab(60).text(t.sampSizeText).tab(85).text(t.refDurCaption));
+    appendEstimatorLines(b, g, t);
     if (g.InvoerModus == "R") b.push_back(valueLine(t.sdlinCaption, t.sdlinText, unit));
-    if (g.DetectieActief) {
-        b.emplace_back();
-        b.push_back(t.detecCaption);
-        b.push_back(pairLine(t.insideCaption, t.insideValue));
-        b.push_back(pairLine(t.degreesCaption, t.degreesText));
-        b.push_back(valueLine(t.loqCaption, t.loqText, unit));
-        b.push_back(valueLine(t.urrCaption, t.urrText, unit));
-        b.emplace_back();
-        b.push_back(pairLine(t.fractionCaption, t.fractionValue));
-        b.push_back(pairLine(t.belowCaption, t.belowValue));
-        b.push_back(pairLine(t.aboveCaption, t.aboveValue));
-    }
+    appendDetectionLines(b, g, t, pairLine(t.degreesCaption, t.degreesText));
     return b;
 }
 
@@ -212,34 +229,10 @@ LogBlock DescriptiveReportLines(const GlobalBAS& g, const DescriptShown& t) {
     b.push_back(t.identCaption);
     b.push_back(t.nameCaption + "    " + t.nameText);
     b.push_back(LogLine(t.sampSizeCaption).tab(60).text(t.sampSizeText).text("   ").text(t.refDurCaption));
-    b.emplace_back();
-    b.push_back(t.descriptCaption);
-    b.push_back(valueLine(t.gmCaption, t.gmText, unit));
-    b.push_back(valueLine(t.gmuCaption, t.gmuText, unit));
-    b.push_back(pairLine(t.gsdCaption, t.gsdText));
-    b.emplace_back();
-    b.push_back(t.arithmCaption);
-    b.push_back(valueLine(t.ammlCaption, t.ammlText, unit));
-    b.push_back(valueLine(t.amuCaption, t.amuText, unit));
-    if (g.Df > 3) b.push_back(valueLine(t.ammvCaption, t.ammvText, unit));
-    if (g.InvoerModus == "R") b.push_back(valueLine(t.amlinCaption, t.amlinText, unit));
-    b.emplace_back();
-    b.push_back(t.sdCaption);
-    b.push_back(valueLine(t.sduCaption, t.sduText, unit));
+    appendEstimatorLines(b, g, t);
     // This line starts in the second print zone (column 15).
     if (g.InvoerModus == "R")
         b.push_back(LogLine().tab(15).text(t.sdlinCaption).tab(60).text(t.sdlinText).tab(85).text(unit));
-    if (g.DetectieActief) {
-        b.emplace_back();
-        b.push_back(t.detecCaption);
-        b.push_back(pairLine(t.insideCaption, t.insideValue));
-        b.push_back(t.degreesCaption + t.degreesText);
-        b.push_back(valueLine(t.loqCaption, t.loqText, unit));
-        b.push_back(valueLine(t.urrCaption, t.urrText, unit));
-        b.emplace_back();
-        b.push_back(pairLine(t.fractionCaption, t.fractionValue));
-        b.push_back(pairLine(t.belowCaption, t.belowValue));
-        b.push_back(pairLine(t.aboveCaption, t.aboveValue));
-    }
+    appendDetectionLines(b, g, t, t.degreesCaption + t.degreesText);
     return b;
 }
