@@ -275,18 +275,10 @@ void DataCtrlForm::Form_Activate() {
             BereikFout = 4;
             G.Melding = LoadResString(1515);
         }
-        G.Df = G.M - 1;
-        const int before = G.InvoerFout;
-        G.InvoerFout = 0;
-        BerekenGMGSD(G.GM, G.GSD);
-        const bool noSpread = G.InvoerFout == 4;
-        if (G.InvoerFout == 0) G.InvoerFout = before;
+        settleRawStatistics();
         RangeFrame->setVisible(true);
         C1Lbl[1]->setText(qs(displayNumber(c(1))));
         CnLbl[1]->setText(qs(displayNumber(c(m))));
-        G.BasisOK = true;
-        // A series without spread has no GSD: it is not ready.
-        G.GMGSDOK = !noSpread;
         DetecChB->setVisible(true);
     }
     WindnrLbl->setText(QStringLiteral("15"));
@@ -310,6 +302,20 @@ void DataCtrlForm::Form_Activate() {
         basisForm().MenuClose_Click();
         showForm(basisForm());
     }
+}
+
+// Degrees of freedom, GM and GSD of the typed series, and its readiness: a series
+// without spread has no GSD and is not ready. A fault code left by an earlier
+// check survives an estimate that succeeds.
+void DataCtrlForm::settleRawStatistics() {
+    G.Df = G.M - 1;
+    const int before = G.InvoerFout;
+    G.InvoerFout = 0;
+    BerekenGMGSD(G.GM, G.GSD);
+    const bool noSpread = G.InvoerFout == 4;
+    if (G.InvoerFout == 0) G.InvoerFout = before;
+    G.BasisOK = true;
+    G.GMGSDOK = !noSpread;
 }
 
 void DataCtrlForm::DBGridTvm_Refresh() {
@@ -366,15 +372,7 @@ void DataCtrlForm::DataCtrlStatus() {
         G.CTransf.resize(static_cast<size_t>(m) + 1, 0.0);
         for (int i = 0; i <= m; ++i) G.CTransf[static_cast<size_t>(i)] = std::log(G.C[static_cast<size_t>(i)]);
 
-        G.Df = G.M - 1;
-        const int before = G.InvoerFout;
-        G.InvoerFout = 0;
-        BerekenGMGSD(G.GM, G.GSD);
-        const bool noSpread = G.InvoerFout == 4;
-        if (G.InvoerFout == 0) G.InvoerFout = before;
-        G.BasisOK = true;
-        // A series without spread has no GSD: it is not ready.
-        G.GMGSDOK = !noSpread;
+        settleRawStatistics();
     }
 
     if (G.GMGSDOK) {

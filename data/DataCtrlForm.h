@@ -103,6 +103,7 @@ private:
     void buildMenus();
     void showDetection();
     void limitLeft(bool lower);
+    void settleRawStatistics();
     void gridRowsChanged();
     void gridCurrentMoved();
 
