@@ -61,6 +61,8 @@ protected:
                   "  - Known values of GM and GSD: click option button 'Descriptive statistics'");
         // The control-text loop gave the main window its screen texts.
         EXPECT_EQ(b.MenuFile->title(), "&File");
+        // The e-mail entry is a line with the maker's address (a build setting).
+        EXPECT_EQ(b.MenuEmail->text(), QStringLiteral("E-mail the maker <") + TARVOMET_MAIL_ADDRESS + ">");
         EXPECT_EQ(b.RawOpt->text().isEmpty(), false);
         EXPECT_EQ(G.CR, "\r");
         EXPECT_EQ(G.VersieTekst, "TARVOMET version " + version() + "  ");
