@@ -24,6 +24,15 @@ std::string rankitWord() {
     return L >= 2 ? s.substr(0, L - 2) : std::string();
 }
 
+// Every value C(1..M) is above 0.
+bool valuesAboveZero() {
+    const int m = static_cast<int>(G.M);
+    if (m < 1 || static_cast<int>(G.C.size()) <= m) return false;
+    for (int k = 1; k <= m; ++k)
+        if (!(G.C[static_cast<size_t>(k)] > 0)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::string FractionText(double percent) { return formatNumber(percent, "   ##0.##") + " %"; }
@@ -99,8 +108,9 @@ DescriptView BerekenDescriptief() {
         v.descriptHelp = 101050;
         v.gmCaption = LoadResString(2006);
         v.gsdCaption = LoadResString(2008);
-        // The boxes keep the values shown above; the recomputed ones show next time.
-        if (G.InvoerModus == "R") BerekenGMGSD(G.GM, G.GSD);
+        // The boxes keep the values shown above; the recomputed ones show next time. A series
+        // still being typed (a value of 0 or less) has no logarithms: GM and GSD stay.
+        if (G.InvoerModus == "R" && valuesAboveZero()) BerekenGMGSD(G.GM, G.GSD);
     }
     return v;
 }

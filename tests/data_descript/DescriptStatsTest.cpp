@@ -88,6 +88,22 @@ TEST_F(DescriptStats, RawDataRecomputesGmAndGsdAfterTheBoxesAreFilled) {
     EXPECT_EQ(G.GSD, 2);
 }
 
+// A raw series that holds a 0 while it is being typed (reachable through the tabs while the
+// statistics of its earlier values are still valid): GM and GSD keep those values.
+TEST_F(DescriptStats, SeriesHoldingAZeroKeepsGmAndGsd) {
+    for (double bad : {0.0, -2.0}) {
+        G = GlobalBAS{};
+        loadCaseA();
+        G.C[4] = bad;
+        G.NewTvmFile = true;
+        G.GM = 1.25;
+        G.GSD = 3.5;
+        BerekenDescriptief();
+        EXPECT_EQ(G.GM, 1.25) << bad;
+        EXPECT_EQ(G.GSD, 3.5) << bad;
+    }
+}
+
 TEST_F(DescriptStats, RegressionEstimatesArePresentedAsRankitEstimates) {
     loadCaseD();
     const DescriptView v = BerekenDescriptief();
