@@ -403,6 +403,12 @@ void BasisForm::setMessage(const QString& text) {
     BoodschLbl->setText(shown);
 }
 
+void BasisForm::loadScreenTexts() {
+    SchermTekstenLaden(this);
+    // The string table cannot hold the address, a setting of the build.
+    MenuEmail->setText(helpmenu::emailCaption());
+}
+
 QString BasisForm::welcomeText() {
     return qs(LoadResString(20) + G.CR + LoadResString(21) + G.CR + LoadResString(22));
 }

@@ -92,6 +92,8 @@ public:
     void BasisStatus();
     // The empty initial state the start-up leaves the window in.
     void showInitialState();
+    // The control-text loop over the window; the e-mail entry then gets the build's address.
+    void loadScreenTexts();
     // The welcome text of the message label.
     static QString welcomeText();
 

@@ -8,7 +8,6 @@
 #include "app/BasisForm.h"
 #include "app/Forms.h"
 #include "app/GuiCoreUi.h"
-#include "app/HelpMenu.h"
 #include "app/ScreenTexts.h"
 #include "app/frmSplash.h"
 #include "core/Coefficients.h"
@@ -47,9 +46,7 @@ void runStartup() {
     });
     step([] { basisForm().setWindowTitle(QString::fromStdString(G.VersieTekst + " " + LoadResString(3))); });
     step([] { twips::setGeometryTwips(basisForm().TabBasisForm, 60, 60, 12000 - 180, 9200 - 720); });
-    step([] { SchermTekstenLaden(&basisForm()); });
-    // The e-mail entry's caption carries the build's address, which the string table cannot hold.
-    step([] { basisForm().MenuEmail->setText(helpmenu::emailCaption()); });
+    step([] { basisForm().loadScreenTexts(); });
     step([] { dataCtrlForm(); });
     step([] { grenzenForm(); });
     step([] { descriptForm(); });

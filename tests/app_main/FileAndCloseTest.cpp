@@ -357,7 +357,7 @@ TEST_F(FileTest, HelpEntries) {
     QStringList entries;
     for (QAction* a : b.MenuHelp->actions()) entries << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(entries, (QStringList{"Contents", "Index", "Help manual", "-", "Go to TARVOMET website",
-                                    "E-mail the maker", "&About"}));
+                                    QStringLiteral("E-mail the maker <") + TARVOMET_MAIL_ADDRESS + ">", "&About"}));
     b.MenuHelpHoofdstuk->trigger();
     b.MenuHelpIndex->trigger();
     b.MenuHelpZoeken->trigger();

@@ -49,7 +49,7 @@ protected:
         G.CR = "\r";
         previousUi_ = setCoreUi(&nameBox_);
         BasisForm& b = basisForm();
-        SchermTekstenLaden(&b);
+        b.loadScreenTexts();
         b.showInitialState();
         showForm(b);
         activate();
