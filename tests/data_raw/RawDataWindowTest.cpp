@@ -23,6 +23,7 @@
 #include "data/LogFile.h"
 #include "data/MeasurementGrid.h"
 #include "data/MeasurementRows.h"
+#include "platform/Help.h"
 #include "support/gui_Fixture.h"
 
 namespace {
@@ -568,4 +569,69 @@ TEST_F(RawDataWindow, SavedFileReadsBack) {
     EXPECT_EQ(G.Naam, path.toStdString());
     EXPECT_EQ(series(), saved);
     EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.texts()[0] : "");
+}
+
+// The window as loaded: captions, tooltips, the unit list and the help numbers.
+TEST_F(RawDataWindow, LoadedTextsAndHelpNumbers) {
+    DataCtrlForm& w = dataCtrlForm();
+    EXPECT_EQ(w.windowTitle(), "TARVOMET 1.0.0  Raw data");
+    EXPECT_EQ(w.RangeFrame->title(), "Range of the sample outcome");
+    EXPECT_EQ(w.C1Lbl[0]->text(), "Lowest outcome");
+    EXPECT_EQ(w.CnLbl[0]->text(), "Highest outcome");
+    EXPECT_EQ(w.SampSzLbl[0]->text(), "Sample size M=");
+    EXPECT_EQ(w.DimLbl4->text(), "Measured in: ");
+    EXPECT_EQ(w.DimLbl4->toolTip(), "The units of measurements");
+    EXPECT_EQ(w.DimCbo->currentText(), "Units");
+    EXPECT_EQ(w.DimCbo->toolTip(), "The units of measurements");
+    const QStringList units = {"%", "fibres/ml", "mg/m3", "ppm", "ppb", "dB(A)", "EU/ml"};
+    ASSERT_EQ(w.DimCbo->count(), units.size());
+    for (int k = 0; k < units.size(); ++k) EXPECT_EQ(w.DimCbo->itemText(k), units[k]) << k;
+
+    EXPECT_EQ(w.DetecChB->text(), "Limiting the regression range");
+    EXPECT_EQ(w.DetecChB->toolTip(),
+              "Click the checkbox if you want to introduce quantification limits or limit the regrssion range "
+              "from which the descriptive statistics will be calculated");
+    EXPECT_FALSE(w.DetecChB->isChecked());
+    EXPECT_TRUE(w.FrmDetec->isHidden());
+    EXPECT_EQ(w.DetcLbl[0]->text(), "Lower limit LOQ=");
+    EXPECT_EQ(w.DetcLbl[0]->toolTip(), "Lower limit LOQ=");
+    EXPECT_EQ(w.DetecLTxb->toolTip(), "Lower limit LOQ=");
+    EXPECT_EQ(w.DetcLbl[1]->text(), "Upper Limit UL=");
+    EXPECT_EQ(w.DetcLbl[1]->toolTip(), "Upper Limit UL=");
+    EXPECT_EQ(w.DetecUTxb->toolTip(), "Upper Limit UL=");
+    EXPECT_TRUE(w.DegreesLbl[0]->text().startsWith("Number within regression range M'="));
+    EXPECT_EQ(w.DegreesLbl[0]->toolTip(), "The number of measurements within the regression range");
+    EXPECT_EQ(w.DegreesLbl[1]->toolTip(), "The number of measurements within the regression range");
+    EXPECT_EQ(w.DetecLTxb->font().family(), "Courier New");
+    EXPECT_EQ(w.C1Lbl[1]->font().family(), "Courier New");
+
+    EXPECT_EQ(w.MenuSave->text(), "Save as *.TVM file");
+    EXPECT_EQ(w.menuPrintgrid->text(), "Displayed grid to printer");
+    EXPECT_EQ(w.MenuPrinterPrint->text(), "Form to printer");
+    EXPECT_EQ(w.MenuPrinterPrint->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(w.MenuLog->text(), "Append to text file <name>.LOG");
+    // File: Save, then the Report submenu with the form, the grid and the log.
+    const QList<QAction*> file = w.MenuFile->actions();
+    ASSERT_GE(file.size(), 2);
+    EXPECT_EQ(file[0], w.MenuSave);
+    EXPECT_EQ(file[1], w.MenuPrint->menuAction());
+    EXPECT_EQ(w.MenuPrint->actions(), (QList<QAction*>{w.MenuPrinterPrint, w.menuPrintgrid, w.MenuLog}));
+
+    EXPECT_EQ(platform::helpContext(&w), 100030);
+    EXPECT_EQ(platform::helpContext(w.DimCbo), 100110);
+    EXPECT_EQ(platform::helpContext(w.DBGridTvm), 100150);
+    EXPECT_EQ(platform::helpContext(w.TabDataControl), 100150);
+    for (QWidget* c : {static_cast<QWidget*>(w.DetecChB), static_cast<QWidget*>(w.DetecLTxb),
+                       static_cast<QWidget*>(w.DetecUTxb)})
+        EXPECT_EQ(platform::helpContext(c), 100160) << c->objectName().toStdString();
+    auto menuHelp = [](QAction* a) { return a->property("tarvometHelpContext").toInt(); };
+    EXPECT_EQ(menuHelp(w.MenuPlot), 100290);
+    EXPECT_EQ(menuHelp(w.MenuExtrpol->menuAction()), 100600);
+    EXPECT_EQ(menuHelp(w.MenuAM->menuAction()), 52000);
+    EXPECT_EQ(menuHelp(w.MenuLand), 1006700);
+    EXPECT_EQ(menuHelp(w.MenuJahr), 100690);
+    EXPECT_EQ(menuHelp(w.MenuDist->menuAction()), 51100);
+    EXPECT_EQ(menuHelp(w.MenuLeid), 100630);
+    EXPECT_EQ(menuHelp(w.MenuWilks), 100640);
+    EXPECT_EQ(menuHelp(w.MenuTugg), 100650);
 }
