@@ -1,6 +1,7 @@
 // The raw-data window driven headless: typing into the grid, the detection
 // range, saving, the log and grid printing, and the refusals of activation.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -634,4 +635,20 @@ TEST_F(RawDataWindow, LoadedTextsAndHelpNumbers) {
     EXPECT_EQ(menuHelp(w.MenuLeid), 100630);
     EXPECT_EQ(menuHelp(w.MenuWilks), 100640);
     EXPECT_EQ(menuHelp(w.MenuTugg), 100650);
+}
+
+// A corrected limit is shown again in its box, which holds the focus with the text selected.
+TEST_F(RawDataWindow, CorrectedLimitTakesTheFocusBack) {
+    readSeries({2, 4, 8, 16, 32}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    w.activateWindow();
+    w.DetecChB->setChecked(true);
+    w.DetecUTxb->setFocus(Qt::OtherFocusReason);
+    messages.answer(MsgAnswer::Ok);
+    typeLimit(w.DetecLTxb, "");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), w.DetecLTxb);
+    EXPECT_EQ(w.DetecLTxb->text(), "    1.9");
+    EXPECT_EQ(w.DetecLTxb->selectedText(), "    1.9");
 }
