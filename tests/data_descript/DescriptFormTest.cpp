@@ -388,3 +388,59 @@ TEST_F(DescriptWindow, LogViewerEntryToggle) {
     EXPECT_FALSE(f.logViewer().isVisible());
     EXPECT_EQ(f.MenuReportOpen->text(), "Show <name>.LOG");
 }
+
+// The window as loaded: frame captions, the tooltip numbers of every box and frame, and the
+// help numbers of the boxes, frames and Statistics entries.
+TEST_F(DescriptWindow, LoadedTooltipsAndHelpNumbers) {
+    DescriptForm& f = descriptForm();
+    EXPECT_EQ(f.IdentFrame->title(), "Exposure data identification");
+    EXPECT_EQ(f.SDFrm->title(), "Two estimators of arithmetic standard deviation");
+    EXPECT_EQ(f.DetecFrame->title(), "Detection range");
+    EXPECT_EQ(f.SampSizLbl->text(), "Sample size M=");
+    EXPECT_EQ(f.GMuLbl->text(), "GM unbiased=");
+    EXPECT_EQ(f.AMmlLbl->text(), "AM max. likelihood=");
+    EXPECT_EQ(f.AMuLbl->text(), "AM unbiased=");
+    EXPECT_EQ(f.AMmvLbl->text(), "AM mean sqr. err.=");
+    EXPECT_EQ(f.AMlinLbl->text(), "XM normal arithmetic mean =");
+    EXPECT_EQ(f.SDULbl->text(), "SD unbiased=");
+    EXPECT_EQ(f.SDlinLbl->text(), "SD normal standard deviation =");
+    EXPECT_EQ(f.DegreesLbl[3]->text(), "Fraction M'/M=");
+    EXPECT_EQ(f.DegreesLbl[2]->text(), "Outcome below LOQ=");
+    EXPECT_EQ(f.DegreesLbl[8]->text(), "Outcome  over UL=");
+    EXPECT_EQ(f.DetcLbl[1]->text(), "Lower limit LOQ=");
+    EXPECT_EQ(f.DetcLbl[2]->text(), "Upper Limit UL=");
+
+    const struct {
+        QWidget* w;
+        int tip;
+    } tips[] = {{f.NameLbl, 402},     {f.NameTxB, 402},     {f.SampSizLbl, 304},  {f.SampSizTxB, 304},
+                {f.DimLbl[0], 309},   {f.DescriptFrame, 2001}, {f.GMTxB, 2007},    {f.GMuTxB, 2011},
+                {f.GSDTxB, 2009},     {f.ArithmFrm, 2021},  {f.AMmlTxb, 2013},    {f.AMuTxb, 2015},
+                {f.AMmvTxb, 2017},    {f.AmlinTxb, 2031},   {f.SDFrm, 2026},      {f.SDUTxb, 2019},
+                {f.SDlinTxb, 2036},   {f.DetecFrame, 1723}, {f.DegreesTxb, 2005}};
+    for (const auto& t : tips) EXPECT_EQ(t.w->toolTip(), res(t.tip)) << t.w->objectName().toStdString();
+
+    const struct {
+        QWidget* w;
+        int help;
+    } helps[] = {{f.NameTxB, 100130},  {f.SampSizTxB, 100050}, {f.GMTxB, 101100},     {f.GMuTxB, 101080},
+                 {f.GSDTxB, 101120},   {f.DescriptFrame, 101050}, {f.ArithmFrm, 101140}, {f.AMmlTxb, 101190},
+                 {f.AMuTxb, 101150},   {f.AMmvTxb, 101160},   {f.AmlinTxb, 101170},  {f.SDFrm, 101200},
+                 {f.SDUTxb, 101200},   {f.SDlinTxb, 101200},  {f.DetecFrame, 100320}, {f.DetecLTxb, 100320},
+                 {f.DetecUTxb, 100320}, {f.DegreesTxb, 101250}};
+    for (const auto& h : helps)
+        EXPECT_EQ(platform::helpContext(h.w), h.help) << h.w->objectName().toStdString();
+
+    auto menuHelp = [](QAction* a) { return a->property("tarvometHelpContext").toInt(); };
+    EXPECT_EQ(menuHelp(f.MenuPlot), 100290);
+    EXPECT_EQ(menuHelp(f.MenuLand), 100670);
+    EXPECT_EQ(menuHelp(f.MenuJahr), 100690);
+    EXPECT_EQ(menuHelp(f.MenuLeid), 100630);
+    EXPECT_EQ(menuHelp(f.MenuWilks), 100640);
+    EXPECT_EQ(menuHelp(f.MenuTugg), 100650);
+    EXPECT_EQ(menuHelp(f.MenuVerd), 100590);
+    EXPECT_EQ(f.MenuRapport->text(), "Report to printer");
+    EXPECT_EQ(f.MenuPrint->actions(),
+              (QList<QAction*>{f.MenuPrinterPrint, f.MenuLog, f.MenuRapport, f.MenuReportOpen}));
+    EXPECT_TRUE(f.MenuReg->isEnabled() == false && f.MenuReg->isVisible() == false);
+}
