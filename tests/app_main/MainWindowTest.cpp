@@ -10,6 +10,7 @@
 
 #include "app/TabSets.h"
 #include "core/DisplayPattern.h"
+#include "core/InputChecks.h"
 #include "data/DataCtrlForm.h"
 #include "data/DescriptForm.h"
 
@@ -227,6 +228,29 @@ TEST_F(MainWindowTest, GsdAtTheLowerBoundIsShown) {
     QTest::keyClick(b.GSDTxB, Qt::Key_Tab);
     EXPECT_DOUBLE_EQ(G.GSD, 1.001);
     EXPECT_EQ(messages.count(), 0u);
+}
+
+TEST_F(MainWindowTest, GsdBoxOnFocusShowsTheStoredValueWithoutLeadingBlanks) {
+    BasisForm& b = form();
+    const struct {
+        double gsd;
+        const char* shown;  // the box's text before the focus
+        std::string after;  // and after it
+    } cases[] = {
+        {1.001, "  1.001", trimBlanks(displayNumber(1.001))},
+        {2.5, " 2.5", trimBlanks(displayNumber(2.5))},
+        {1000, "1000 ", trimBlanks(displayNumber(1000.0))},
+        {0, "abc", "abc"},        // none entered yet: the text stays
+        {1.0005, " x", " x"},      // outside the range: the text stays
+    };
+    for (const auto& c : cases) {
+        G.GSD = c.gsd;
+        b.GSDTxB->setText(QString::fromLatin1(c.shown));
+        b.GSDTxB_GotFocus();
+        EXPECT_EQ(b.GSDTxB->text().toStdString(), c.after) << c.gsd;
+        EXPECT_EQ(b.GSDTxB->selectedText(), b.GSDTxB->text()) << "the whole text is selected";
+        EXPECT_EQ(b.WindnrLbl->text(), "20");
+    }
 }
 
 TEST_F(MainWindowTest, OneMessagePerRefusedField) {
