@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -19,11 +21,13 @@
 #include "app/GuiCoreUi.h"
 #include "app/Forms.h"
 #include "app/WindowFrame.h"
+#include "compliance/PercExForm.h"
 #include "core/GlobalBAS.h"
 #include "data/DataCtrlForm.h"
 #include "data/LogFile.h"
 #include "data/MeasurementGrid.h"
 #include "data/MeasurementRows.h"
+#include "mean/UCLForm.h"
 #include "platform/Help.h"
 #include "support/gui_Fixture.h"
 
@@ -651,4 +655,32 @@ TEST_F(RawDataWindow, CorrectedLimitTakesTheFocusBack) {
     EXPECT_EQ(QApplication::focusWidget(), w.DetecLTxb);
     EXPECT_EQ(w.DetecLTxb->text(), "    1.9");
     EXPECT_EQ(w.DetecLTxb->selectedText(), "    1.9");
+}
+
+// The Statistics entries go to the test or mean window by its tab, whatever the tab's position:
+// with two values there is no plot tab, and no other window is passed on the way.
+TEST_F(RawDataWindow, ToolsHandOverWithoutThePlotTab) {
+    for (int entry = 0; entry < 5; ++entry) {
+        SCOPED_TRACE(entry);
+        readSeries({1, 2}, "/data/a.tvm");
+        G.TvmVal = 5.0;
+        DataCtrlForm& w = shown();
+        ASSERT_FALSE(tabKeys(w).contains("plot"));
+        QAction* a[] = {w.MenuJahr, w.MenuLand, w.MenuLeid, w.MenuWilks, w.MenuTugg};
+        QPushButton* b[] = {uclForm().JahrCmb, uclForm().LandCmb, percExForm().LeidelCmb, percExForm().WilksCmb,
+                            percExForm().TuggleCmb};
+        QSignalSpy pressed(b[entry], &QPushButton::clicked);
+        a[entry]->trigger();
+        AnalysisWindow* target = entry < 2 ? static_cast<AnalysisWindow*>(&uclForm())
+                                           : static_cast<AnalysisWindow*>(&percExForm());
+        EXPECT_EQ(activeForm(), target);
+        EXPECT_EQ(pressed.count(), 1);
+        EXPECT_TRUE(w.isHidden());
+        EXPECT_FALSE(twoSampCompFormLoaded());
+        if (entry == 0) {
+            EXPECT_EQ(G.Methode, "Ap");
+        }
+        hideForm(*target);
+        messages.clear();
+    }
 }
