@@ -305,14 +305,16 @@ void DataCtrlForm::Form_Activate() {
 }
 
 // Degrees of freedom, GM and GSD of the typed series, and its readiness: a series
-// without spread has no GSD and is not ready. A fault code left by an earlier
-// check survives an estimate that succeeds.
+// without spread is not ready, and its GSD is 1 (not the GSD of earlier values), so
+// that the readiness computation of the other windows refuses it too. A fault code
+// left by an earlier check survives an estimate that succeeds.
 void DataCtrlForm::settleRawStatistics() {
     G.Df = G.M - 1;
     const int before = G.InvoerFout;
     G.InvoerFout = 0;
     BerekenGMGSD(G.GM, G.GSD);
     const bool noSpread = G.InvoerFout == 4;
+    if (noSpread) G.GSD = 1;
     if (G.InvoerFout == 0) G.InvoerFout = before;
     G.BasisOK = true;
     G.GMGSDOK = !noSpread;

@@ -201,6 +201,22 @@ TEST_F(RawDataWindow, SeriesWithoutSpreadIsNotReady) {
     EXPECT_FALSE(w.MenuTools->menuAction()->isVisible());
 }
 
+// A series edited until its values have no spread has a GSD of 1, so that no other window
+// takes the statistics of its earlier values as valid.
+TEST_F(RawDataWindow, SpreadLostByEditingIsNotReadyElsewhere) {
+    readSeries({1, 2, 4}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    ASSERT_TRUE(G.GMGSDOK);
+    for (int r = 0; r < 3; ++r) typeCell(w, r, "2");
+    EXPECT_FALSE(G.GMGSDOK);
+    EXPECT_DOUBLE_EQ(G.GM, 2);
+    EXPECT_DOUBLE_EQ(G.GSD, 1);
+    w.selectTabByKey("basis");
+    ASSERT_EQ(activeForm(), static_cast<AnalysisWindow*>(&basisForm()));
+    EXPECT_FALSE(G.GMGSDOK) << "the main window's readiness computation";
+    EXPECT_EQ(basisForm().TabBasisForm->indexOfKey("descript"), -1);
+}
+
 TEST_F(RawDataWindow, AddingAndDeletingRows) {
     readSeries({1, 3, 5}, "/data/a.tvm");
     DataCtrlForm& w = shown();
