@@ -49,7 +49,8 @@ LogLine& LogLine::tab(int column) {
 std::string LogNaamBepalen(const std::string& naam) {
     const auto sep = naam.find_last_of("/\\");
     const size_t fileStart = (sep == std::string::npos) ? 0 : sep + 1;
-    const auto dot = naam.find('.', fileStart);
+    const auto lastDot = naam.rfind('.');
+    const auto dot = (lastDot == std::string::npos || lastDot < fileStart) ? std::string::npos : lastDot;
     if (dot == std::string::npos) return trimBlanks(naam) + ".LOG";
     return naam.substr(0, dot + 1) + "LOG";
 }

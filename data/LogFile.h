@@ -31,9 +31,10 @@ private:
 using LogBlock = std::vector<std::string>;
 
 // The log file's name for a data set name. A name without a "." in its file
-// part gives the trimmed name followed by ".LOG"; otherwise the file part is
-// cut after its first "." and "LOG" follows. Only the file part (after the
-// last "/" or "\") is searched, so a dotted folder is kept as it is.
+// part gives the trimmed name followed by ".LOG"; otherwise only the file
+// name's extension (after its last ".") is replaced by "LOG". Only the file
+// part (after the last "/" or "\") is searched, so a dotted folder is kept as
+// it is, and "weld.v2.tvm" keeps its own log beside "weld.v1.tvm".
 std::string LogNaamBepalen(const std::string& naam);
 
 // The caption of the Report submenu's log entry: "To file " and the log

@@ -20,7 +20,9 @@ TEST(LogFile, NameReplacesTheExtensionOfTheFileNameOnly) {
         {"Welding", "Welding.LOG"},
         {"  Welding ", "Welding.LOG"},
         {"Abc", "Abc.LOG"},
-        {"my.data.tvm", "my.LOG"},
+        {"my.data.tvm", "my.data.LOG"},
+        {"C:\\data\\weld.v2.tvm", "C:\\data\\weld.v2.LOG"},
+        {"Site 1.5", "Site 1.LOG"},
         {"weld.tvm", "weld.LOG"},
     };
     for (const auto& c : cases) EXPECT_EQ(LogNaamBepalen(c.naam), c.log) << c.naam;
@@ -32,6 +34,7 @@ TEST(LogFile, ReportCaptionNamesTheFileWritten) {
     EXPECT_EQ(LogMenuCaption("/home/j.doe/weld.tvm"), "To file /home/j.doe/weld.LOG");
     EXPECT_EQ(LogMenuCaption("Welding"), "To file Welding.LOG");
     EXPECT_EQ(LogMenuCaption("Abc"), "To file Abc.LOG");
+    EXPECT_EQ(LogMenuCaption("C:\\data\\weld.v2.tvm"), "To file C:\\data\\weld.v2.LOG");
 }
 
 TEST(LogFile, TabsPadAndWrapToTheColumn) {
