@@ -10,6 +10,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "app/ScreenTexts.h"
 #include "app/TabSets.h"
@@ -248,10 +251,17 @@ DescriptForm::~DescriptForm() { delete viewer_; }
 // ---------------------------------------------------------------------------
 void DescriptForm::BasisDescStat() {
     MenuExtrpol->menuAction()->setVisible(G.TestsBeschikbaar);
-    if (G.InvoerModus == "R" || G.InvoerModus == "D") {
-        buildStandardTabs();
-        MenuPlot->setVisible(G.InvoerModus == "R" && G.M > 2);
-    }
+    const std::optional<TabSet> set = standardTabSet(G.InvoerModus, G.TestsBeschikbaar);
+    if (!set) return;
+    std::vector<TabDef> tabs = tabsOf(*set, G.M, G.GMGSDOK);
+    // The plot needs values above 0 and normal scores (at most 2000 values), as on the
+    // raw-data window's strip.
+    if (G.NewTvmFile || G.M > 2000)
+        tabs.erase(std::remove_if(tabs.begin(), tabs.end(), [](const TabDef& t) { return t.key == tabkey::Plot; }),
+                   tabs.end());
+    buildTabs(tabs);
+    MenuPlot->setVisible(
+        std::any_of(tabs.begin(), tabs.end(), [](const TabDef& t) { return t.key == tabkey::Plot; }));
 }
 
 void DescriptForm::Form_Activate() {

@@ -151,6 +151,36 @@ TEST_F(DescriptWindow, ActivationFillsTheBoxesTabsAndMenus) {
     }
 }
 
+// No plot tab or entry for a series the plot cannot take: more than 2000 values, or a value
+// not above 0 while the series is being typed.
+TEST_F(DescriptWindow, NoPlotForMoreThan2000ValuesOrAValueNotAboveZero) {
+    std::vector<double> many;
+    for (int k = 1; k <= 2001; ++k) many.push_back(0.5 + k);
+    loadCase(ref::kCases[0], &many);
+    G.M = 2001;
+    G.Df = 2000;
+    G.Naam = "Big";
+    G.TestsBeschikbaar = true;
+    DescriptForm& f = activate();
+    EXPECT_EQ(keys(f.TabDescrip), QStringList({"basis", "raw", "grenzen", "descript", "extrapolation", "mean",
+                                               "Compare"}));
+    EXPECT_FALSE(f.MenuPlot->isVisible());
+
+    loadCaseA();
+    G.C[4] = 0;
+    G.NewTvmFile = true;
+    G.TestsBeschikbaar = false;
+    activate();
+    EXPECT_EQ(keys(f.TabDescrip), QStringList({"basis", "raw", "grenzen", "descript", "Compare"}));
+    EXPECT_FALSE(f.MenuPlot->isVisible());
+
+    G.C[4] = 0.8;
+    G.NewTvmFile = false;
+    activate();
+    EXPECT_TRUE(keys(f.TabDescrip).contains("plot"));
+    EXPECT_TRUE(f.MenuPlot->isVisible());
+}
+
 TEST_F(DescriptWindow, EmptyUnitAndDurationAndTheUnknownMeanSquareErrorEstimate) {
     loadCaseE();  // known statistics, M = 4
     DescriptForm& f = activate();
