@@ -486,9 +486,10 @@ void DataCtrlForm::limitLeft(bool lower) {
     update();
     inLimitLeave_ = false;
     if (!message.empty()) {
-        // The corrected limit is shown again, selected, once the focus change that led here is over.
+        // The corrected limit is shown again, selected, once the focus change that led here is over;
+        // not when that change switched the range off (the box is hidden then and stays empty).
         QTimer::singleShot(0, box, [this, box, lower] {
-            if (!isVisible()) return;
+            if (!isVisible() || !box->isVisibleTo(this) || !G.DetectieActief) return;
             box->setFocus(Qt::OtherFocusReason);
             if (lower)
                 DetecLTxb_GotFocus();

@@ -700,3 +700,23 @@ TEST_F(RawDataWindow, ToolsHandOverWithoutThePlotTab) {
         messages.clear();
     }
 }
+
+// Leaving a box with a correction by clearing the check box: the box is hidden and stays empty.
+TEST_F(RawDataWindow, CorrectionWhileTheRangeIsSwitchedOff) {
+    readSeries({2, 4, 8, 16, 32}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    w.activateWindow();
+    w.DetecChB->setChecked(true);
+    w.DetecLTxb->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    w.DetecLTxb->setText("");
+    messages.answer(MsgAnswer::Ok);
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(w.DetecLTxb, &out);
+    w.DetecChB->setChecked(false);  // the click that took the focus
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_FALSE(G.DetectieActief);
+    EXPECT_EQ(w.DetecLTxb->text(), "");
+    EXPECT_EQ(w.DetecUTxb->text(), "");
+}
