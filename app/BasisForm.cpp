@@ -574,7 +574,7 @@ void BasisForm::BasisStatus() {
             TabBasisForm->setVisible(true);
             if (st->menuExtrpolVisible) MenuExtrpol->menuAction()->setVisible(*st->menuExtrpolVisible);
             if (st->menuPlotVisible) MenuPlot->setVisible(*st->menuPlotVisible);
-            if (st->set) buildTabs(tabsOf(*st->set, G.M, G.GMGSDOK));
+            if (st->set) buildTabs(tabsOf(*st->set, G.M, G.GMGSDOK, G.NewTvmFile));
         }
     }
     platform::setBusy(false);

@@ -24,9 +24,13 @@ const TabDef* findTab(std::string_view key) {
     return nullptr;
 }
 
-std::vector<std::string_view> keysOf(TabSet set, double M, bool gmgsdOk) {
+bool plotOffered(double M, bool gmgsdOk, bool newTvmFile) {
+    return M > 2 && M <= 2000 && gmgsdOk && !newTvmFile;
+}
+
+std::vector<std::string_view> keysOf(TabSet set, double M, bool gmgsdOk, bool newTvmFile) {
     using namespace tabkey;
-    const bool plot = M > 2;
+    const bool plot = plotOffered(M, gmgsdOk, newTvmFile);
     std::vector<std::string_view> k;
     switch (set) {
     case TabSet::RFull:
@@ -57,14 +61,14 @@ std::vector<std::string_view> keysOf(TabSet set, double M, bool gmgsdOk) {
     return k;
 }
 
-std::vector<TabDef> tabsOf(TabSet set, double M, bool gmgsdOk) {
+std::vector<TabDef> tabsOf(TabSet set, double M, bool gmgsdOk, bool newTvmFile) {
     std::vector<TabDef> out;
-    for (std::string_view key : keysOf(set, M, gmgsdOk)) out.push_back(*findTab(key));
+    for (std::string_view key : keysOf(set, M, gmgsdOk, newTvmFile)) out.push_back(*findTab(key));
     return out;
 }
 
-int tabPosition(TabSet set, double M, bool gmgsdOk, std::string_view key) {
-    const auto keys = keysOf(set, M, gmgsdOk);
+int tabPosition(TabSet set, double M, bool gmgsdOk, bool newTvmFile, std::string_view key) {
+    const auto keys = keysOf(set, M, gmgsdOk, newTvmFile);
     for (size_t n = 0; n < keys.size(); ++n)
         if (keys[n] == key) return static_cast<int>(n) + 1;
     return 0;
@@ -85,7 +89,7 @@ std::optional<BasisTabState> basisTabState(const BasisTabInput& in) {
     if (in.testsBeschikbaar) {
         s.menuExtrpolVisible = true;
         s.set = raw ? TabSet::RFull : TabSet::DFull;
-        s.menuPlotVisible = raw && in.M > 2;
+        s.menuPlotVisible = raw && plotOffered(in.M, in.gmgsdOk, in.newTvmFile);
     } else {
         s.menuExtrpolVisible = false;
         if (!raw) {
@@ -94,7 +98,7 @@ std::optional<BasisTabState> basisTabState(const BasisTabInput& in) {
             s.set = TabSet::RNew;
         } else {
             s.set = TabSet::RReduced;
-            s.menuPlotVisible = in.M > 2;
+            s.menuPlotVisible = plotOffered(in.M, in.gmgsdOk, in.newTvmFile);
         }
     }
     return s;

@@ -41,13 +41,18 @@ enum class TabSet {
     DReduced,  // basis, grenzen, descript, Compare
 };
 
-// The tabs of a set, in order. `M` decides the plot tab, `gmgsdOk` the
-// optional tabs of the new-series sets.
-std::vector<TabDef> tabsOf(TabSet set, double M, bool gmgsdOk);
+// Whether the probability plot can be offered for a raw series: more than 2 and
+// at most 2000 values (normal scores exist up to 2000), usable statistics, and no
+// value of 0 or less (a series being typed in).
+bool plotOffered(double M, bool gmgsdOk, bool newTvmFile);
+
+// The tabs of a set, in order. The plot tab follows `plotOffered`; `gmgsdOk` also
+// decides the optional tabs of the new-series sets.
+std::vector<TabDef> tabsOf(TabSet set, double M, bool gmgsdOk, bool newTvmFile);
 // Keys of the tabs of a set, in order (for tests and lookups).
-std::vector<std::string_view> keysOf(TabSet set, double M, bool gmgsdOk);
+std::vector<std::string_view> keysOf(TabSet set, double M, bool gmgsdOk, bool newTvmFile);
 // 1-based position of `key` in the set, 0 when the set does not hold it.
-int tabPosition(TabSet set, double M, bool gmgsdOk, std::string_view key);
+int tabPosition(TabSet set, double M, bool gmgsdOk, bool newTvmFile, std::string_view key);
 
 // The usual choice of the analysis windows: the full set of the data mode while
 // the limit value is valid, the reduced set otherwise. Nullopt outside "R"/"D".

@@ -246,7 +246,7 @@ void AnalysisWindow::buildTabs(const std::vector<TabDef>& tabs) { strip_->setTab
 
 void AnalysisWindow::buildStandardTabs(bool fullOnly) {
     const std::optional<TabSet> set = standardTabSet(G.InvoerModus, fullOnly || G.TestsBeschikbaar);
-    if (set) buildTabs(tabsOf(*set, G.M, G.GMGSDOK));
+    if (set) buildTabs(tabsOf(*set, G.M, G.GMGSDOK, G.NewTvmFile));
 }
 
 void AnalysisWindow::selectTab(int index) {

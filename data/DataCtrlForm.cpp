@@ -389,11 +389,7 @@ void DataCtrlForm::DataCtrlStatus() {
     TabDataControl->setVisible(true);
     MenuExtrpol->menuAction()->setVisible(G.TestsBeschikbaar);
     const TabSet set = G.TestsBeschikbaar ? TabSet::RFull : (G.NewTvmFile ? TabSet::RNewData : TabSet::RReduced);
-    std::vector<TabDef> tabs = tabsOf(set, G.M, G.GMGSDOK);
-    // The plot needs usable statistics, values above 0 and normal scores (at most 2000 values).
-    if (!G.GMGSDOK || G.NewTvmFile || G.M > 2000)
-        tabs.erase(std::remove_if(tabs.begin(), tabs.end(), [](const TabDef& t) { return t.key == tabkey::Plot; }),
-                   tabs.end());
+    const std::vector<TabDef> tabs = tabsOf(set, G.M, G.GMGSDOK, G.NewTvmFile);
     buildTabs(tabs);
     const bool hasPlot =
         std::any_of(tabs.begin(), tabs.end(), [](const TabDef& t) { return t.key == tabkey::Plot; });

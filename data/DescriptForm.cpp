@@ -253,12 +253,7 @@ void DescriptForm::BasisDescStat() {
     MenuExtrpol->menuAction()->setVisible(G.TestsBeschikbaar);
     const std::optional<TabSet> set = standardTabSet(G.InvoerModus, G.TestsBeschikbaar);
     if (!set) return;
-    std::vector<TabDef> tabs = tabsOf(*set, G.M, G.GMGSDOK);
-    // The plot needs values above 0 and normal scores (at most 2000 values), as on the
-    // raw-data window's strip.
-    if (G.NewTvmFile || G.M > 2000)
-        tabs.erase(std::remove_if(tabs.begin(), tabs.end(), [](const TabDef& t) { return t.key == tabkey::Plot; }),
-                   tabs.end());
+    const std::vector<TabDef> tabs = tabsOf(*set, G.M, G.GMGSDOK, G.NewTvmFile);
     buildTabs(tabs);
     MenuPlot->setVisible(
         std::any_of(tabs.begin(), tabs.end(), [](const TabDef& t) { return t.key == tabkey::Plot; }));

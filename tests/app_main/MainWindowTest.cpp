@@ -143,7 +143,8 @@ TEST_F(MainWindowTest, TabSetByState) {
         {"R", "a.tvm", 2, 2, 2.5, false, {}, {"basis", "raw", "grenzen", "descript", "Compare"}},
         {"R", "New", 5, 0, 0, true, {}, {"basis", "raw"}},
         {"R", "New", 5, 2, 2.5, true, {}, {"basis", "raw", "grenzen", "Compare"}},
-        {"R", "New", 5, 0, 0, true, 5.0, rFull3},
+        // A series still being typed is not offered the plot.
+        {"R", "New", 5, 0, 0, true, 5.0, rFull2},
         {"R", "New", 1, 0, 0, true, {}, {}},
         {"R", "a.tvm", 5, 0, 0, false, 5.0, {}},
     };
@@ -493,9 +494,8 @@ TEST_F(MainWindowTest, NewSeriesAndContinue) {
     typeAndTab(b.NameTxB, "Series");
     typeAndTab(b.SampSizTxB, "4");
     EXPECT_FALSE(b.CmdContinu->isHidden());
-    EXPECT_EQ(tabKeys(), (QStringList{"basis", "raw", "grenzen", "descript", "plot", "extrapolation", "mean",
-                                      "Compare"}))
-        << "the limit value counts as valid (1.0) by now";
+    EXPECT_EQ(tabKeys(), (QStringList{"basis", "raw", "grenzen", "descript", "extrapolation", "mean", "Compare"}))
+        << "the limit value counts as valid (1.0) by now; no plot while the series is typed";
     G.C = {0, 7};  // a value typed before is kept
     QTest::mouseClick(b.CmdContinu, Qt::LeftButton);
     ASSERT_EQ(G.C.size(), 5u);

@@ -24,7 +24,7 @@ TEST(TabSets, TabDefinitionsCarryTheirStringNumbers) {
 }
 
 TEST(TabSets, SetsInOrder) {
-    struct Case { TabSet set; double M; bool gmgsd; Keys keys; };
+    struct Case { TabSet set; double M; bool gmgsd; Keys keys; bool newTvm = false; };
     const Case cases[] = {
         {TabSet::RFull, 3, true, {"basis", "raw", "grenzen", "descript", "plot", "extrapolation", "mean", "Compare"}},
         {TabSet::RFull, 2, true, {"basis", "raw", "grenzen", "descript", "extrapolation", "mean", "Compare"}},
@@ -36,10 +36,15 @@ TEST(TabSets, SetsInOrder) {
         {TabSet::RNewData, 10, true, {"basis", "raw", "grenzen", "Compare"}},
         {TabSet::DFull, 3, true, {"basis", "grenzen", "descript", "extrapolation", "mean", "Compare"}},
         {TabSet::DReduced, 3, true, {"basis", "grenzen", "descript", "Compare"}},
+        // No plot without normal scores (above 2000 values), without usable statistics
+        // (no spread) or with a value of 0 or less.
+        {TabSet::RFull, 2001, true, {"basis", "raw", "grenzen", "descript", "extrapolation", "mean", "Compare"}},
+        {TabSet::RReduced, 10, false, {"basis", "raw", "grenzen", "descript", "Compare"}},
+        {TabSet::RFull, 10, true, {"basis", "raw", "grenzen", "descript", "extrapolation", "mean", "Compare"}, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(keysOf(c.set, c.M, c.gmgsd), c.keys) << static_cast<int>(c.set) << " M=" << c.M;
-        const auto tabs = tabsOf(c.set, c.M, c.gmgsd);
+        EXPECT_EQ(keysOf(c.set, c.M, c.gmgsd, c.newTvm), c.keys) << static_cast<int>(c.set) << " M=" << c.M;
+        const auto tabs = tabsOf(c.set, c.M, c.gmgsd, c.newTvm);
         ASSERT_EQ(tabs.size(), c.keys.size());
         for (size_t n = 0; n < tabs.size(); ++n) EXPECT_EQ(tabs[n], *findTab(c.keys[n]));
     }
@@ -47,14 +52,14 @@ TEST(TabSets, SetsInOrder) {
 
 TEST(TabSets, PositionsOfTheToolsTargets) {
     // In mode "R" the mean tab is 7th with the plot tab and 6th without; in "D" 5th.
-    EXPECT_EQ(tabPosition(TabSet::RFull, 3, true, "mean"), 7);
-    EXPECT_EQ(tabPosition(TabSet::RFull, 2, true, "mean"), 6);
-    EXPECT_EQ(tabPosition(TabSet::RFull, 3, true, "extrapolation"), 6);
-    EXPECT_EQ(tabPosition(TabSet::RFull, 2, true, "extrapolation"), 5);
-    EXPECT_EQ(tabPosition(TabSet::DFull, 3, true, "mean"), 5);
-    EXPECT_EQ(tabPosition(TabSet::DFull, 3, true, "extrapolation"), 4);
-    EXPECT_EQ(tabPosition(TabSet::RFull, 3, true, "plot"), 5);
-    EXPECT_EQ(tabPosition(TabSet::RReduced, 3, true, "mean"), 0);
+    EXPECT_EQ(tabPosition(TabSet::RFull, 3, true, false, "mean"), 7);
+    EXPECT_EQ(tabPosition(TabSet::RFull, 2, true, false, "mean"), 6);
+    EXPECT_EQ(tabPosition(TabSet::RFull, 3, true, false, "extrapolation"), 6);
+    EXPECT_EQ(tabPosition(TabSet::RFull, 2, true, false, "extrapolation"), 5);
+    EXPECT_EQ(tabPosition(TabSet::DFull, 3, true, false, "mean"), 5);
+    EXPECT_EQ(tabPosition(TabSet::DFull, 3, true, false, "extrapolation"), 4);
+    EXPECT_EQ(tabPosition(TabSet::RFull, 3, true, false, "plot"), 5);
+    EXPECT_EQ(tabPosition(TabSet::RReduced, 3, true, false, "mean"), 0);
 }
 
 TEST(TabSets, StandardChoice) {
@@ -82,7 +87,9 @@ TEST(TabSets, MainWindowStripAndMenus) {
         {{"D", true, true, false, false, 5}, true, TabSet::DReduced, false, keep},
         {{"R", true, false, false, false, 5}, false, {}, keep, keep},
         {{"R", true, false, true, false, 5}, true, TabSet::RNew, false, keep},
-        {{"R", true, false, true, true, 5}, true, TabSet::RFull, true, true},
+        // A series being typed (a value of 0 or less) is not offered the plot.
+        {{"R", true, false, true, true, 5}, true, TabSet::RFull, true, false},
+        {{"R", true, true, false, true, 2001}, true, TabSet::RFull, true, false},
         {{"R", false, false, true, true, 5}, false, {}, keep, keep},
         {{"R", true, true, true, false, 5}, true, TabSet::RNew, false, keep},
         {{"R", true, true, false, false, 3}, true, TabSet::RReduced, false, true},
