@@ -1,12 +1,12 @@
 // Small file helpers of the raw-data tests.
 #pragma once
 
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <chrono>
 #include <string>
 
 inline std::string readBytes(const std::filesystem::path& p) {
@@ -26,7 +26,7 @@ public:
     explicit TempFolder(const std::string& tag) {
         static int counter = 0;
         path_ = std::filesystem::temp_directory_path() /
-                ("tarvomet_raw_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+                ("tarvomet_raw_" + tag + "_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "_" + std::to_string(++counter));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
