@@ -34,7 +34,8 @@ std::optional<QString> ScriptedDialogs::nextFile(Kind kind, const platform::File
                           << request.title.toStdString() << "\"";
         return std::nullopt;
     }
-    auto a = files_.front();
+    std::optional<QString> a;
+    a.swap(files_.front());
     files_.pop_front();
     return a;
 }
