@@ -97,11 +97,7 @@ void storeTvmSeries(const std::string& name, const std::vector<double>& values) 
     // The series is in order now, also for two values, which the sort puts in
     // order without touching the order state.
     G.SortOrder = "Ascending";
-    if (n % 2 == 1)
-        G.C[0] = G.C[n / 2 + 1];
-    else
-        G.C[0] = (G.C[n / 2] + G.C[n / 2 + 1]) / 2;
-    for (int k = 0; k <= n; ++k) G.CTransf[k] = std::log(G.C[k]);
+    storeMedianAndLogs(n);
     G.GMGSDOK = true;
     G.BasisOK = true;
     G.DetectieActief = false;

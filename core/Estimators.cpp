@@ -143,3 +143,19 @@ double FinneySerieVar(double Df, double GM, double GSD) {
     }
     return GM * GM * sum / Df;
 }
+
+int storeMedianAndLogs(int n) {
+    if (n < 1 || G.C.size() < static_cast<size_t>(n) + 1) return 0;
+    const int k = n / 2;
+    int middle;
+    if (n % 2 == 0) {
+        G.C[0] = (G.C[static_cast<size_t>(k)] + G.C[static_cast<size_t>(k) + 1]) / 2;
+        middle = k;
+    } else {
+        G.C[0] = G.C[static_cast<size_t>(k) + 1];
+        middle = k + 1;
+    }
+    G.CTransf.resize(static_cast<size_t>(n) + 1, 0.0);
+    for (int j = 0; j <= n; ++j) G.CTransf[static_cast<size_t>(j)] = std::log(G.C[static_cast<size_t>(j)]);
+    return middle;
+}

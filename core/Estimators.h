@@ -16,6 +16,12 @@ void ShellSort(double N, std::vector<double>& Reeks, std::string& Volgorde);
 // 2 * NRegressie.
 void Vrijheidsgraden();
 
+// For ascending values C(1..n): the median into C(0) and the natural logarithms
+// of C(0..n) into CTransf(0..n), sized to n + 1. Returns the index of the middle
+// value, the lower one of the two for an even n; 0, changing nothing, when C
+// holds fewer than n values.
+int storeMedianAndLogs(int n);
+
 // GM and GSD from the logarithms of C(1..M) with Df degrees of freedom.
 // Fewer than 2 values: nothing changes. No spread (sum of squared deviations
 // at or below 1E-10): InvoerFout := 4 and GSD is kept. GSD of 10000 or more:

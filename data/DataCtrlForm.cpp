@@ -363,16 +363,7 @@ void DataCtrlForm::DataCtrlStatus() {
         C1Lbl[1]->setText(qs(displayNumber(c(1))));
         CnLbl[1]->setText(qs(displayNumber(c(m))));
 
-        const int k = m / 2;
-        if (m % 2 == 0) {
-            G.C[0] = (c(k) + c(k + 1)) / 2;
-            MedianIndex = k;
-        } else {
-            G.C[0] = c(k + 1);
-            MedianIndex = k + 1;
-        }
-        G.CTransf.resize(static_cast<size_t>(m) + 1, 0.0);
-        for (int i = 0; i <= m; ++i) G.CTransf[static_cast<size_t>(i)] = std::log(G.C[static_cast<size_t>(i)]);
+        MedianIndex = storeMedianAndLogs(m);
 
         settleRawStatistics();
     }

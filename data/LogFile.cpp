@@ -6,19 +6,9 @@
 #include <fstream>
 
 #include "core/GlobalBAS.h"
+#include "core/InputChecks.h"
 #include "core/MessageBox.h"
 #include "core/StringTable.h"
-
-namespace {
-
-std::string trimBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 int LogLine::column() const {
     const auto lf = text_.find_last_of("\r\n");
