@@ -20,14 +20,13 @@
 #include "app/HelpMenu.h"
 #include "app/ScreenTexts.h"
 #include "app/TabSets.h"
-#include "app/TvmReader.h"
+#include "data/TvmReader.h"
 #include "core/DisplayPattern.h"
 #include "core/Estimators.h"
 #include "core/GlobalBAS.h"
 #include "core/InputChecks.h"
 #include "core/MessageBox.h"
 #include "core/StringTable.h"
-#include "data/DataCtrlForm.h"
 #include "platform/BusyCursor.h"
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
@@ -806,7 +805,7 @@ void BasisForm::TvmOpen() {
     lastOpenAccepted_ = true;
     busy.release();
     hideForm(*this);
-    showForm(dataCtrlForm());
+    showForm(formFor(FrameKind::DataCtrl));
 }
 
 void BasisForm::MenuNewTvmFil_Click() {
@@ -843,7 +842,7 @@ void BasisForm::Sluiten() {
         G.C.assign(1, 0.0);
         G.CTransf.assign(1, 0.0);
         // The raw-data window's grid shows the emptied series.
-        if (formLoaded(FrameKind::DataCtrl)) dataCtrlForm().DBGridTvm_Refresh();
+        if (formLoaded(FrameKind::DataCtrl)) formFor(FrameKind::DataCtrl).dataSetClosed();
     } else {
         G.InvoerModus.clear();
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/MainWindowLink.h"
 #include "app/WindowFrame.h"
 
 class QGroupBox;
@@ -42,7 +43,7 @@ private:
     int min_ = 2, max_ = 2000, value_ = 2;
 };
 
-class BasisForm : public AnalysisWindow {
+class BasisForm : public AnalysisWindow, public MainWindowLink {
     Q_OBJECT
 public:
     BasisForm();
@@ -134,6 +135,14 @@ public:
     void MenuHelpIndex_Click() override;
     void MenuHelpZoeken_Click() override;
     void MenuAbout_Click() override;
+
+    // What the analysis windows reach of the main window.
+    void closeAllData() override { MenuClose_Click(); }
+    void exitProgram() override { MenuExit_Click(); }
+    void helpIndex() override { MenuHelpIndex_Click(); }
+    void helpSearch() override { MenuHelpZoeken_Click(); }
+    void showAbout() override { MenuAbout_Click(); }
+    AnalysisWindow& frameWindow() override { return *this; }
 
     // The text of the name box, as the name check reads it.
     std::string nameBoxText() const;

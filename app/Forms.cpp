@@ -50,6 +50,9 @@ UCLForm& uclForm() { return instance(g_ucl); }
 PercExForm& percExForm() { return instance(g_percEx); }
 TwoSampCompForm& twoSampCompForm() { return instance(g_twoSamp); }
 
+MainWindowLink& mainWindow() { return basisForm(); }
+DensityPicture& densityPicture() { return verdelingForm(); }
+
 bool percExFormLoaded() { return g_percEx != nullptr; }
 bool twoSampCompFormLoaded() { return g_twoSamp != nullptr; }
 

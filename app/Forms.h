@@ -14,6 +14,8 @@ class UCLForm;
 class PercExForm;
 class TwoSampCompForm;
 enum class FrameKind;
+class MainWindowLink;
+class DensityPicture;
 
 BasisForm& basisForm();
 DataCtrlForm& dataCtrlForm();
@@ -24,6 +26,10 @@ VerdelingForm& verdelingForm();
 UCLForm& uclForm();
 PercExForm& percExForm();            // created when first shown
 TwoSampCompForm& twoSampCompForm();  // created when first shown
+
+// The narrow faces of the main window and the density picture that other windows use.
+MainWindowLink& mainWindow();
+DensityPicture& densityPicture();
 
 // Whether an instance exists (without creating it).
 bool percExFormLoaded();

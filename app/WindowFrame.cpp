@@ -12,16 +12,14 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
-#include "app/BasisForm.h"
+#include "app/DensityPicture.h"
 #include "app/Forms.h"
-#include "compliance/PercExForm.h"
+#include "app/MainWindowLink.h"
 #include "core/GlobalBAS.h"
 #include "core/MessageBox.h"
 #include "core/StringTable.h"
-#include "mean/UCLForm.h"
 #include "platform/Printing.h"
 #include "platform/Twips.h"
-#include "plot/VerdelingForm.h"
 
 namespace {
 QString res(int n) { return QString::fromStdString(LoadResString(n)); }
@@ -340,14 +338,8 @@ void AnalysisWindow::toolsHandOver(ToolsEntry entry) {
     AnalysisWindow& target = formFor(toMean ? FrameKind::UCL : FrameKind::PercEx);
     hideForm(*this);
     showForm(target);
-    // 4. The target's method button pressed.
-    switch (entry) {
-    case ToolsEntry::Jahr: uclForm().JahrCmb->click(); break;
-    case ToolsEntry::Land: uclForm().LandCmb->click(); break;
-    case ToolsEntry::Leidel: percExForm().LeidelCmb->click(); break;
-    case ToolsEntry::Tugg: percExForm().TuggleCmb->click(); break;
-    case ToolsEntry::Wilks: percExForm().WilksCmb->click(); break;
-    }
+    // 4. The target runs the method, as a press of its button would.
+    target.runHandedOverMethod(entry);
 }
 
 void AnalysisWindow::MenuPlot_Click() {
@@ -365,13 +357,13 @@ void AnalysisWindow::MenuPlot_Click() {
 // ---------------------------------------------------------------------------
 void AnalysisWindow::MenuClose_Click() {
     selectTab(0);
-    basisForm().MenuClose_Click();
+    mainWindow().closeAllData();
 }
 
-void AnalysisWindow::MenuExit_Click() { basisForm().MenuExit_Click(); }
-void AnalysisWindow::MenuHelpIndex_Click() { basisForm().MenuHelpIndex_Click(); }
-void AnalysisWindow::MenuHelpZoeken_Click() { basisForm().MenuHelpZoeken_Click(); }
-void AnalysisWindow::MenuAbout_Click() { basisForm().MenuAbout_Click(); }
+void AnalysisWindow::MenuExit_Click() { mainWindow().exitProgram(); }
+void AnalysisWindow::MenuHelpIndex_Click() { mainWindow().helpIndex(); }
+void AnalysisWindow::MenuHelpZoeken_Click() { mainWindow().helpSearch(); }
+void AnalysisWindow::MenuAbout_Click() { mainWindow().showAbout(); }
 
 void AnalysisWindow::MenuPrinterPrint_Click() {
     beforePrint();
@@ -436,15 +428,13 @@ QAction* AnalysisWindow::addMenuVerd(QMenu* menu) {
 
 void AnalysisWindow::MenuVerd_Click() {
     // The picture's own visibility decides, not the entry's caption.
-    VerdelingForm& v = verdelingForm();
-    if (!v.isVisible()) {
-        v.show();
-        v.raise();
-        v.Form_Activate();
+    DensityPicture& v = densityPicture();
+    if (!v.pictureShown()) {
+        v.showPicture();
         if (MenuVerd) MenuVerd->setText(res(5001));
     } else {
         if (MenuVerd) MenuVerd->setText(res(5000));
-        v.hide();
+        v.hidePicture();
     }
 }
 

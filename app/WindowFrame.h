@@ -167,6 +167,11 @@ public:
 
     // Tools hand-over (MenuJahr_Click and its family).
     void toolsHandOver(ToolsEntry entry);
+    // Runs a method handed over from another window's Tools menu, as a press of its button would:
+    // the frame calls it on the target after showing it. Windows with method buttons override it.
+    virtual void runHandedOverMethod(ToolsEntry) {}
+    // Run on a loaded window when the data set is closed (a window showing the series empties it).
+    virtual void dataSetClosed() {}
 
     // Menu handlers. The forwarded ones call the main window's methods of the same names.
     virtual void MenuClose_Click();

@@ -60,3 +60,12 @@ void PercExForm::WilksCmb_Click() {
     G.Methode = "Wi";
     MenuVerd->setVisible(true);
 }
+
+void PercExForm::runHandedOverMethod(ToolsEntry entry) {
+    switch (entry) {
+    case ToolsEntry::Leidel: LeidelCmb->click(); break;
+    case ToolsEntry::Tugg: TuggleCmb->click(); break;
+    case ToolsEntry::Wilks: WilksCmb->click(); break;
+    default: break;
+    }
+}

@@ -19,4 +19,5 @@ public:
     void LeidelCmb_Click();
     void TuggleCmb_Click();
     void WilksCmb_Click();
+    void runHandedOverMethod(ToolsEntry entry) override;
 };

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/BasisForm.h"
+#include "app/MainWindowLink.h"
 #include "app/Forms.h"
 #include "app/ScreenTexts.h"
 #include "app/TabSets.h"
@@ -299,8 +299,8 @@ void DataCtrlForm::Form_Activate() {
         MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::Exclamation);
         BereikFout = 0;
         hideForm(*this);
-        basisForm().MenuClose_Click();
-        showForm(basisForm());
+        mainWindow().closeAllData();
+        showForm(mainWindow().frameWindow());
     }
 }
 

@@ -79,6 +79,8 @@ public:
     void TvmSave();
     // The grid reads every row again (the data set was closed or replaced).
     void DBGridTvm_Refresh();
+    // The grid shows the emptied series.
+    void dataSetClosed() override { DBGridTvm_Refresh(); }
 
     // Handlers.
     void DimCbo_Click();

@@ -53,6 +53,11 @@ void UCLForm::LandCmb_Click() {
     MenuVerd->setVisible(true);
 }
 
+void UCLForm::runHandedOverMethod(ToolsEntry entry) {
+    if (entry == ToolsEntry::Jahr) JahrCmb->click();
+    if (entry == ToolsEntry::Land) LandCmb->click();
+}
+
 void UCLForm::MenuVerd_Click() {
     AnalysisWindow::MenuVerd_Click();
     Refresh();

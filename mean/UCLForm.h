@@ -19,6 +19,7 @@ public:
     void BasisStatus();
     void JahrCmb_Click();
     void LandCmb_Click();
+    void runHandedOverMethod(ToolsEntry entry) override;
     // Repaints the window at once.
     void Refresh();
     void MenuVerd_Click() override;

@@ -7,13 +7,9 @@
 #include "app/Forms.h"
 #include "app/ScreenTexts.h"
 #include "app/WindowFrame.h"
-#include "compliance/PercExForm.h"
 #include "core/GlobalBAS.h"
 #include "core/StringTable.h"
-#include "data/DescriptForm.h"
-#include "mean/UCLForm.h"
 #include "platform/Twips.h"
-#include "plot/PlotForm.h"
 
 VerdelingForm::VerdelingForm() {
     setObjectName("VerdelingForm");
@@ -35,13 +31,20 @@ VerdelingForm::VerdelingForm() {
 
 void VerdelingForm::Form_Activate() {}
 
+void VerdelingForm::showPicture() {
+    show();
+    raise();
+    Form_Activate();
+}
+
 void VerdelingForm::Menuclose_Click() {
     hide();
     const QString off = QString::fromStdString(LoadResString(5000));
-    AnalysisWindow* openers[] = {&descriptForm(), &plotForm(), percExFormLoaded() ? &percExForm() : nullptr,
-                                 &uclForm()};
-    for (AnalysisWindow* w : openers)
-        if (w && w->MenuVerd) w->MenuVerd->setText(off);
+    for (FrameKind opener : {FrameKind::Descript, FrameKind::Plot, FrameKind::PercEx, FrameKind::UCL}) {
+        if (opener == FrameKind::PercEx && !formLoaded(opener)) continue;
+        AnalysisWindow& w = formFor(opener);
+        if (w.MenuVerd) w.MenuVerd->setText(off);
+    }
 }
 
 void VerdelingForm::closeEvent(QCloseEvent* e) {

@@ -3,9 +3,11 @@
 
 #include <QMainWindow>
 
+#include "app/DensityPicture.h"
+
 class QAction;
 
-class VerdelingForm : public QMainWindow {
+class VerdelingForm : public QMainWindow, public DensityPicture {
     Q_OBJECT
 public:
     VerdelingForm();
@@ -15,6 +17,10 @@ public:
     void Form_Activate();
     // "Off": hides the picture; the openers' MenuVerd entries read "Lognormal frequency distribution".
     void Menuclose_Click();
+
+    bool pictureShown() const override { return isVisible(); }
+    void showPicture() override;
+    void hidePicture() override { hide(); }
 
 protected:
     // The close box acts as "Off": the picture lives for the whole run.

@@ -1,4 +1,4 @@
-#include "app/TvmReader.h"
+#include "data/TvmReader.h"
 
 #include <cmath>
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/TvmReader.h"
+#include "data/TvmReader.h"
 #include "core/GlobalBAS.h"
 
 namespace {
