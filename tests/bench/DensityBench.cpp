@@ -12,6 +12,7 @@
 #include "core/StringTable.h"
 #include "plot/DensityScene.h"
 #include "plot/VerdelingForm.h"
+#include "tests/plot/DensityTestData.h"
 
 namespace {
 
@@ -19,16 +20,7 @@ enum Case { Gsd2 = 0, Gsd1001 = 1, GsdNearOne = 2, UclFarAboveGm = 3 };
 
 void load(int c) {
     G = GlobalBAS{};
-    G.CR = "\r";
-    G.Naam = "weld";
-    G.Dimensie = "mg/m3";
-    G.M = 10;
-    G.Df = 9;
-    G.AlphaU = 95;
-    G.DeltaD = 70;
-    G.TvmVal = 5.0;
-    G.GM = 1;
-    G.VensterNaam = LoadResString(84);
+    loadDensityData(G, 1, 2);
     switch (c) {
     case Gsd2: G.GSD = 2; break;
     case Gsd1001: G.GSD = 1.001; break;

@@ -17,6 +17,7 @@
 #include "core/ResultStamp.h"
 #include "core/StringTable.h"
 #include "plot/DensityScene.h"
+#include "tests/plot/DensityTestData.h"
 
 namespace {
 
@@ -34,17 +35,8 @@ double num(const std::string& s) {
 // A data set as the windows leave it, with the result of the given context stamped.
 GlobalBAS dataSet(double gm, double gsd) {
     GlobalBAS g;
-    g.CR = "\r";
-    g.Naam = "  weld  ";
-    g.Dimensie = "mg/m3";
-    g.M = 10;
-    g.Df = 9;
-    g.GM = gm;
-    g.GSD = gsd;
-    g.AlphaU = 95;
-    g.DeltaD = 70;
-    g.TvmVal = 5.0;
-    g.VensterNaam = LoadResString(84);
+    loadDensityData(g, gm, gsd);
+    g.Naam = "  weld  ";  // the title trims it
     return g;
 }
 
