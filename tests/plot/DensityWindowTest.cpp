@@ -20,6 +20,7 @@
 #include "core/StringTable.h"
 #include "data/DescriptForm.h"
 #include "platform/Twips.h"
+#include "tests/plot/DensityTestData.h"
 #include "plot/VerdelingForm.h"
 #include "support/gui_Fixture.h"
 
@@ -33,20 +34,9 @@ protected:
         previousEnd_ = setEndProgramFunction([] {});
         resetProgramEnding();
         G.VersieTekst = "TARVOMET 1.0.0  ";
-        G.CR = "\r";
+        loadDensityData(G, 1, 2);
         G.InvoerModus = "D";
-        G.Naam = "weld";
-        G.Dimensie = "mg/m3";
-        G.M = 10;
-        G.Df = 9;
-        G.GM = 1;
-        G.GSD = 2;
-        G.AMu = 1.3;
-        G.AlphaU = 95;
-        G.DeltaD = 70;
-        G.TvmVal = 5.0;
         G.BasisOK = G.GMGSDOK = G.TestsBeschikbaar = true;
-        G.VensterNaam = LoadResString(84);
     }
     ~DensityWindow() override {
         destroyAllForms();
