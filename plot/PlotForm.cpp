@@ -368,11 +368,10 @@ void PlotForm::MenuDevelop_Click() {
 }
 
 void PlotForm::tabClickFirst() {
-    // The test and mean tabs while the limit value is not valid: the window's own
-    // activation runs again (it rebuilds the strip without them).
-    const QString key = TabPlotform->key(TabPlotform->currentIndex());
-    if ((key == QLatin1String("extrapolation") || key == QLatin1String("mean")) && !G.TestsBeschikbaar)
-        Form_Activate();
+    // The test and mean tabs while the limit value is not valid lead nowhere: they
+    // count as no match, which runs the window's own activation again.
+    for (NavTarget& t : rules().targets)
+        if (t.caption == 90 || t.caption == 92) t.guard = G.TestsBeschikbaar ? NavGuard::Tests : NavGuard::Own;
 }
 
 void PlotForm::beforePrint() {
