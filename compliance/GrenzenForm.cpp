@@ -199,7 +199,7 @@ void GrenzenForm::buildMenus() {
     MenuPlot = addEntry(MenuTools, "MenuPlot", 72, menuAction([this] { MenuPlot_Click(); }));
     MenuExtrpol = addSubMenu(MenuTools, "menuExtrPol", 50);
     MenuAM = addSubMenu(MenuExtrpol, "MenuAM", 34);
-    auto handOver = [this](ToolsEntry e) { return menuAction([this, e] { toolsHandOver(e); }); };
+    auto handOver = [this](ToolsEntry e) { return menuAction([this, e] { MenuHandOver_Click(e); }); };
     MenuLand = addEntry(MenuAM, "MenuLand", 56, handOver(ToolsEntry::Land));
     MenuJahr = addEntry(MenuAM, "MenuJahr", 54, handOver(ToolsEntry::Jahr));
     MenuDist = addSubMenu(MenuExtrpol, "MenuDist", 44);
@@ -435,6 +435,16 @@ void GrenzenForm::fieldLeft(LimitsField f) {
 }
 
 void GrenzenForm::runPendingLeaveCheck() { visits_->runPendingLeave(); }
+
+void GrenzenForm::MenuHandOver_Click(ToolsEntry entry) {
+    // A limit value refused just now was replaced by 1.0: nothing is tested on a value the user
+    // has not seen; the window shows the stored values instead.
+    if (!G.TestsBeschikbaar) {
+        BasisStatus();
+        return;
+    }
+    toolsHandOver(entry);
+}
 
 void GrenzenForm::hideEvent(QHideEvent* e) {
     // Hidden by the program's navigation, not minimised by the user.

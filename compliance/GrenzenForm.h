@@ -60,6 +60,8 @@ public:
     // while the limit value is not valid, and rebuilds the tab strip and the Tools entries.
     void BasisStatus();
     void MenuLog_Click() override;
+    // The Tools entries of the test and mean windows, once the typed value is taken.
+    void MenuHandOver_Click(ToolsEntry entry);
 
     // Runs the leave check of the field being edited, as leaving it would. Every menu entry of
     // the window runs it first: a menu command does not take the focus from the field.
