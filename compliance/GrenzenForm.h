@@ -14,7 +14,9 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+namespace platform {
 class FieldVisits;
+}
 enum class LimitsField;
 struct LimitsLogTexts;
 
@@ -90,6 +92,6 @@ private:
     std::function<void()> menuAction(std::function<void()> handler);
     LimitsLogTexts shownTexts() const;
 
-    std::shared_ptr<FieldVisits> visits_;
+    std::unique_ptr<platform::FieldVisits> visits_;
     std::string messageCaption_;
 };
