@@ -217,6 +217,19 @@ TEST_F(RawDataWindow, SpreadLostByEditingIsNotReadyElsewhere) {
     EXPECT_EQ(basisForm().TabBasisForm->indexOfKey("descript"), -1);
 }
 
+// GM and GSD settled again from all values are no regression estimates, so the
+// descriptive window does not label them so.
+TEST_F(RawDataWindow, SettledStatisticsAreNoRegressionEstimates) {
+    readSeries({1, 2, 4, 8}, "/data/a.tvm");
+    G.DetectieActief = true;
+    G.RegressieSchatting = true;
+    DataCtrlForm& w = shown();
+    EXPECT_FALSE(G.RegressieSchatting);
+    G.RegressieSchatting = true;
+    typeCell(w, 0, "1.5");
+    EXPECT_FALSE(G.RegressieSchatting);
+}
+
 TEST_F(RawDataWindow, AddingAndDeletingRows) {
     readSeries({1, 3, 5}, "/data/a.tvm");
     DataCtrlForm& w = shown();
@@ -682,6 +695,7 @@ TEST_F(RawDataWindow, ToolsHandOverWithoutThePlotTab) {
         SCOPED_TRACE(entry);
         readSeries({1, 2}, "/data/a.tvm");
         G.TvmVal = 5.0;
+        G.DeltaD = 95;
         DataCtrlForm& w = shown();
         ASSERT_FALSE(tabKeys(w).contains("plot"));
         QAction* a[] = {w.MenuJahr, w.MenuLand, w.MenuLeid, w.MenuWilks, w.MenuTugg};
@@ -697,6 +711,10 @@ TEST_F(RawDataWindow, ToolsHandOverWithoutThePlotTab) {
         EXPECT_FALSE(twoSampCompFormLoaded());
         if (entry == 0) {
             EXPECT_EQ(G.Methode, "Ap");
+        }
+        if (entry == 1) {  // two values: Land's method refuses
+            EXPECT_EQ(messages.texts(), std::vector<std::string>{"Sample Size out of range. Use Jahr's approximate method"});
+            EXPECT_EQ(G.Methode, "");
         }
         hideForm(*target);
         messages.clear();
