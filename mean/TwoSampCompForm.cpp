@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,8 +11,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <functional>
-#include <vector>
 
 #include "app/ScreenTexts.h"
 #include "app/TabSets.h"
@@ -24,78 +21,9 @@
 #include "core/StringTable.h"
 #include "data/LogFile.h"
 #include "mean/Comparison.h"
+#include "platform/FieldVisits.h"
 #include "platform/Help.h"
 #include "platform/Twips.h"
-
-// ---------------------------------------------------------------------------
-// The focus events and the Enter key of the three reference boxes, turned into the
-// window's GotFocus / KeyPress / LostFocus handlers. A box is visited from the focus the
-// user (or the window's own code) gives it until the focus leaves it; the leave check runs
-// once per visit, never for focus moves caused by a message box, dialog or menu, nor for a
-// box hidden by the window's code, nor while another of these handlers is running (their
-// own message boxes and focus moves).
-class CompareFieldWatcher {
-public:
-    struct Handlers {
-        std::function<void()> gotFocus;
-        std::function<void(int)> keyPress;
-        std::function<void()> lostFocus;
-    };
-
-    void watch(QLineEdit* box, Handlers h) { entries_.push_back({box, std::move(h)}); }
-
-    // The window's activation starts afresh: no box is being visited.
-    void reset() { visiting_ = nullptr; }
-
-    void focusIn(QLineEdit* box, Qt::FocusReason reason) {
-        Entry* e = find(box);
-        if (!e) return;
-        if (isWindowSwitch(reason) && visiting_ == box) return;  // the window got the activation back
-        visiting_ = box;
-        run([&] { if (e->h.gotFocus) e->h.gotFocus(); });
-    }
-
-    void focusOut(QLineEdit* box, Qt::FocusReason reason) {
-        Entry* e = find(box);
-        if (!e || isWindowSwitch(reason) || visiting_ != box) return;
-        visiting_ = nullptr;
-        if (depth_ > 0 || !box->isVisible() || !box->isEnabled()) return;
-        run([&] { if (e->h.lostFocus) e->h.lostFocus(); });
-    }
-
-    void enterKey(QLineEdit* box) {
-        Entry* e = find(box);
-        if (!e || depth_ > 0) return;
-        run([&] { if (e->h.keyPress) e->h.keyPress(13); });
-    }
-
-private:
-    struct Entry {
-        QLineEdit* box;
-        Handlers h;
-    };
-
-    static bool isWindowSwitch(Qt::FocusReason r) {
-        return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
-    }
-
-    Entry* find(QLineEdit* box) {
-        for (Entry& e : entries_)
-            if (e.box == box) return &e;
-        return nullptr;
-    }
-
-    template <class F>
-    void run(F f) {
-        ++depth_;
-        f();
-        --depth_;
-    }
-
-    std::vector<Entry> entries_;
-    QLineEdit* visiting_ = nullptr;
-    int depth_ = 0;
-};
 
 namespace {
 
@@ -150,36 +78,11 @@ QRadioButton* option(QWidget* parent, const char* name, int caption, int tooltip
     return o;
 }
 
-// A text box whose focus changes go to the watcher (the reference boxes) or nowhere.
-class CompareBox : public QLineEdit {
-public:
-    CompareBox(QWidget* parent, CompareFieldWatcher* watcher) : QLineEdit(parent), watcher_(watcher) {}
-    // The window goes: its last focus changes go nowhere.
-    void detach() { watcher_ = nullptr; }
-
-protected:
-    void focusInEvent(QFocusEvent* e) override {
-        QLineEdit::focusInEvent(e);
-        if (watcher_) watcher_->focusIn(this, e->reason());
-    }
-    void focusOutEvent(QFocusEvent* e) override {
-        QLineEdit::focusOutEvent(e);
-        if (watcher_) watcher_->focusOut(this, e->reason());
-    }
-    void keyPressEvent(QKeyEvent* e) override {
-        if (watcher_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) watcher_->enterKey(this);
-        QLineEdit::keyPressEvent(e);
-    }
-
-private:
-    CompareFieldWatcher* watcher_;
-};
-
-QLineEdit* box(QWidget* parent, const char* name, int tooltip, double x, double y, double w,
-               CompareFieldWatcher* watcher = nullptr) {
-    auto* e = new CompareBox(parent, watcher);
+// A number box in the fixed-pitch font; read-only unless it takes the user's entry.
+QLineEdit* box(QWidget* parent, const char* name, int tooltip, double x, double y, double w, bool entry = false) {
+    auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setReadOnly(watcher == nullptr);
+    e->setReadOnly(!entry);
     e->setFont(valueFont());
     if (tooltip) e->setToolTip(QString::number(tooltip));
     twips::setGeometryTwips(e, x, y, w, 315);
@@ -197,7 +100,7 @@ const char* const kSixBlanks = "      ";
 
 // ---------------------------------------------------------------------------
 TwoSampCompForm::TwoSampCompForm()
-    : AnalysisWindow(FrameKind::TwoSampComp, "TwoSampCompForm"), watcher_(std::make_unique<CompareFieldWatcher>()) {
+    : AnalysisWindow(FrameKind::TwoSampComp, "TwoSampCompForm"), visits_(std::make_unique<platform::FieldVisits>()) {
     setCaptionNumber(2800);
     // The strip keeps its designed place and size.
     placeTabStrip(60, 60, 11760, 8340);
@@ -214,7 +117,6 @@ TwoSampCompForm::TwoSampCompForm()
     buildHelpMenu();
 
     QWidget* b = body();
-    CompareFieldWatcher* w = watcher_.get();
     // The window holds long captions side by side in its designed places: a compact font.
     {
         QFont compact = b->font();
@@ -245,14 +147,14 @@ TwoSampCompForm::TwoSampCompForm()
     // Reference data.
     DescrSecond = frame(b, "DescrSecond", 2910, 0, 180, 3000, 11580, 1380);
     SampSizLbl2 = label(DescrSecond, "SampSizLbl2", 2915, 304, kCapX, rowY(0), kCapW);
-    SampSizTxB2 = box(DescrSecond, "SampSizTxB2", 304, kBoxX, rowY(0) - 15, kBoxW, w);
+    SampSizTxB2 = box(DescrSecond, "SampSizTxB2", 304, kBoxX, rowY(0) - 15, kBoxW, true);
     SampSizTxB2->setMaxLength(10);
     GMLbl2 = label(DescrSecond, "GMLbl2", 2930, 2007, kCapX, rowY(1), kCapW);
-    GMTxB2 = box(DescrSecond, "GMTxB2", 2007, kBoxX, rowY(1) - 15, kBoxW, w);
+    GMTxB2 = box(DescrSecond, "GMTxB2", 2007, kBoxX, rowY(1) - 15, kBoxW, true);
     GMTxB2->setMaxLength(25);
     DimLbl[2] = label(DescrSecond, "DimLbl(2)", 0, 0, kUnitX, rowY(1), kUnitW);
     GSDLbl2 = label(DescrSecond, "GSDLbl2", 2920, 2009, kCapX, rowY(2), kCapW);
-    GSDTxB2 = box(DescrSecond, "GSDTxB2", 2009, kBoxX, rowY(2) - 15, kBoxW, w);
+    GSDTxB2 = box(DescrSecond, "GSDTxB2", 2009, kBoxX, rowY(2) - 15, kBoxW, true);
     GSDTxB2->setMaxLength(25);
 
     // The GSD decision and the results of the two tests.
@@ -336,12 +238,20 @@ TwoSampCompForm::TwoSampCompForm()
     connect(DifferOpt, &QRadioButton::clicked, this, [this] { DifferOpt_Click(); });
     connect(CalcCmb, &QPushButton::clicked, this, [this] { CalcCmb_Click(); });
     connect(SampSizTxB2, &QLineEdit::textEdited, this, [this] { SampSizTxB2_Change(); });
-    w->watch(SampSizTxB2, {[this] { SampSizTxB2_GotFocus(); }, [this](int k) { SampSizTxB2_KeyPress(k); },
-                           [this] { SampSizTxB2_LostFocus(); }});
-    w->watch(GMTxB2, {[this] { GMTxB2_GotFocus(); }, [this](int k) { GMTxB2_KeyPress(k); },
-                      [this] { GMTxB2_LostFocus(); }});
-    w->watch(GSDTxB2, {[this] { GSDTxB2_GotFocus(); }, [this](int k) { GSDTxB2_KeyPress(k); },
-                       [this] { GSDTxB2_LostFocus(); }});
+    // The reference boxes' entering, Enter and leaving. Enter reaches a box only while Calculate
+    // is hidden: the window's filter below, installed after these, sees the key first.
+    visits_->watch(SampSizTxB2, {.entered = [this] { SampSizTxB2_GotFocus(); },
+                                 .left = [this] { SampSizTxB2_LostFocus(); },
+                                 .enterKey = [this] { SampSizTxB2_KeyPress(13); },
+                                 .selectAllAfterClick = true});
+    visits_->watch(GMTxB2, {.entered = [this] { GMTxB2_GotFocus(); },
+                            .left = [this] { GMTxB2_LostFocus(); },
+                            .enterKey = [this] { GMTxB2_KeyPress(13); },
+                            .selectAllAfterClick = true});
+    visits_->watch(GSDTxB2, {.entered = [this] { GSDTxB2_GotFocus(); },
+                             .left = [this] { GSDTxB2_LostFocus(); },
+                             .enterKey = [this] { GSDTxB2_KeyPress(13); },
+                             .selectAllAfterClick = true});
 
     // Enter presses Calculate from any control of the window while it is visible.
     for (QWidget* child : b->findChildren<QWidget*>()) child->installEventFilter(this);
@@ -365,9 +275,7 @@ TwoSampCompForm::TwoSampCompForm()
     }
 }
 
-TwoSampCompForm::~TwoSampCompForm() {
-    for (QLineEdit* b : {SampSizTxB2, GMTxB2, GSDTxB2}) static_cast<CompareBox*>(b)->detach();
-}
+TwoSampCompForm::~TwoSampCompForm() = default;
 
 bool TwoSampCompForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
@@ -430,7 +338,7 @@ void TwoSampCompForm::dropStaleResults() {
 
 // ---------------------------------------------------------------------------
 void TwoSampCompForm::Form_Activate() {
-    watcher_->reset();
+    visits_->endVisit();
     HuidigFrame->show();
     const CurrentSampleView v = CurrentSample(G);
     RefDurLbl->setText(qs(v.refDurCaption));

@@ -11,7 +11,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class CompareFieldWatcher;
+namespace platform {
+class FieldVisits;
+}
 
 class TwoSampCompForm : public AnalysisWindow {
     Q_OBJECT
@@ -106,6 +108,6 @@ private:
     void dropStaleResults();
     std::string resultInputs() const;
 
-    std::unique_ptr<CompareFieldWatcher> watcher_;
+    std::unique_ptr<platform::FieldVisits> visits_;  // before the controls: it goes first
     std::string resultInputs_;  // the inputs of the results on display ("" none)
 };
