@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/NumberedControls.h"
 #include "app/ScreenTexts.h"
 #include "app/TabSets.h"
 #include "core/DisplayPattern.h"
@@ -38,13 +39,6 @@ QString shownText(const std::string& s) {
     return t;
 }
 
-QFont valueFont() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    return f;
-}
-
 QGroupBox* frame(QWidget* parent, const char* name, int caption, int tooltip, double left, double top,
                  double width, double height) {
     auto* g = new QGroupBox(caption ? QString::number(caption) : QString(), parent);
@@ -53,20 +47,6 @@ QGroupBox* frame(QWidget* parent, const char* name, int caption, int tooltip, do
     if (tooltip) g->setToolTip(QString::number(tooltip));
     twips::setGeometryTwips(g, left, top, width, height);
     return g;
-}
-
-QLabel* label(QWidget* parent, const QString& name, int caption, int tooltip, double x, double y, double w,
-              double h = 285) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);  // names and units are the user's text, never markup
-    if (caption) {
-        l->setProperty("Tag", caption);
-        l->setText(QString::number(caption));
-    }
-    if (tooltip) l->setToolTip(QString::number(tooltip));
-    twips::setGeometryTwips(l, x, y, w, h);
-    return l;
 }
 
 QRadioButton* option(QWidget* parent, const char* name, int caption, int tooltip, double y, double w) {
@@ -78,14 +58,13 @@ QRadioButton* option(QWidget* parent, const char* name, int caption, int tooltip
     return o;
 }
 
-// A number box in the fixed-pitch font; read-only unless it takes the user's entry.
-QLineEdit* box(QWidget* parent, const char* name, int tooltip, double x, double y, double w, bool entry = false) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(!entry);
-    e->setFont(valueFont());
-    if (tooltip) e->setToolTip(QString::number(tooltip));
-    twips::setGeometryTwips(e, x, y, w, 315);
+using controls::box;
+using controls::label;
+
+// A reference box: a value box that takes the user's entry.
+QLineEdit* entryBox(QWidget* parent, const char* name, int tooltip, double x, double y, double w) {
+    QLineEdit* e = box(parent, name, tooltip, x, y, w);
+    e->setReadOnly(false);
     return e;
 }
 
@@ -147,14 +126,14 @@ TwoSampCompForm::TwoSampCompForm()
     // Reference data.
     DescrSecond = frame(b, "DescrSecond", 2910, 0, 180, 3000, 11580, 1380);
     SampSizLbl2 = label(DescrSecond, "SampSizLbl2", 2915, 304, kCapX, rowY(0), kCapW);
-    SampSizTxB2 = box(DescrSecond, "SampSizTxB2", 304, kBoxX, rowY(0) - 15, kBoxW, true);
+    SampSizTxB2 = entryBox(DescrSecond, "SampSizTxB2", 304, kBoxX, rowY(0) - 15, kBoxW);
     SampSizTxB2->setMaxLength(10);
     GMLbl2 = label(DescrSecond, "GMLbl2", 2930, 2007, kCapX, rowY(1), kCapW);
-    GMTxB2 = box(DescrSecond, "GMTxB2", 2007, kBoxX, rowY(1) - 15, kBoxW, true);
+    GMTxB2 = entryBox(DescrSecond, "GMTxB2", 2007, kBoxX, rowY(1) - 15, kBoxW);
     GMTxB2->setMaxLength(25);
     DimLbl[2] = label(DescrSecond, "DimLbl(2)", 0, 0, kUnitX, rowY(1), kUnitW);
     GSDLbl2 = label(DescrSecond, "GSDLbl2", 2920, 2009, kCapX, rowY(2), kCapW);
-    GSDTxB2 = box(DescrSecond, "GSDTxB2", 2009, kBoxX, rowY(2) - 15, kBoxW, true);
+    GSDTxB2 = entryBox(DescrSecond, "GSDTxB2", 2009, kBoxX, rowY(2) - 15, kBoxW);
     GSDTxB2->setMaxLength(25);
 
     // The GSD decision and the results of the two tests.
