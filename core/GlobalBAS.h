@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ResultStamp.h"
+
 struct GlobalBAS {
     bool NewTvmFile = false;          // a raw series is being typed in by hand
     std::string InvoerModus;          // "R" raw data, "D" known statistics, "" none
@@ -74,6 +76,10 @@ struct GlobalBAS {
     double Z90 = 0, Z95 = 0, Z99 = 0, ZM = 0, ZSS = 0, BF1 = 0, XX90 = 0, XX95 = 0, TH = 0;
     int MiddenIndex = 0;              // scratch of the raw data file reader
     unsigned BackColour = 0;          // scratch of the colour menu (0xBBGGRR)
+    // The inputs of the kept results: the test window stamps UTL and PercEx of its last test,
+    // the mean window LnUCL and PercEx of its last method (stampOf when it stores them).
+    ResultStamp TestStamp;
+    ResultStamp MeanStamp;
 };
 
 // The one instance; it lives for the whole run. Tests reset it with G = GlobalBAS{}.

@@ -1,0 +1,132 @@
+// The lognormal density picture as a scene: the strokes, the curve points and the label
+// controls of the picture box, in twips from its top left corner. Plain C++ over the data
+// block; the density window only paints it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct GlobalBAS;
+
+// The window whose tab caption VensterNaam holds.
+enum class DensityContext {
+    Descriptive,  // "Raw data", "Descriptive statistics", "Check distribution"
+    Test,         // "Statistical tests (Comparison with OELV)"
+    Mean,         // "Mean UCL"
+    Other         // any other window (main, limits, comparison)
+};
+DensityContext densityContextOf(const std::string& vensterNaam);
+
+// What the picture shows after the checks of its data.
+enum class DensityPictureKind {
+    Descriptive,  // GM, the GSD span, GM x GSD and AMu
+    Test,         // GM, UTL and the limit with A(C>H)
+    Mean,         // GM, AMu, the limit with A(AM>H), UCL and AMu^2/UCL
+    AxesOnly      // no usable GM and GSD: axes, header and title
+};
+
+struct DensityRgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const DensityRgb&) const = default;
+};
+
+// A straight line; `foreground` lines take the picture box's default colour (the axes).
+struct DensityLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    DensityRgb colour;
+    bool foreground = false;
+};
+
+struct DensityPoint {
+    double x = 0, y = 0;
+};
+
+// The label controls lying on the picture box. Arrays keep their element number in the name.
+enum class DensityLabelId {
+    LblKoptekst, LblRightTxt, WindnrLbl,
+    XasLbl0, XasLbl1, XasLbl2,
+    GMLbl0, GMLbl1,
+    GSDLbl, GSDPercLbl0, GSDPercLbl1,
+    AMuLbl0, AMuLbl1,
+    UTLLbl0, UTLLbl1,
+    TvmValLbl0, TvmValLbl1,
+    UCLLbl0, UCLLbl1, UCLLbl2, UCLLbl3,
+    Count
+};
+constexpr std::size_t kDensityLabelCount = static_cast<std::size_t>(DensityLabelId::Count);
+
+// Where a label's x lies on it: its left edge, its right edge, or its middle. The labels size
+// themselves to their text, so "left := x - its width" is a right-anchored label at x.
+enum class DensityAnchor { Left, Right, Centre };
+
+// Text colour of a label as designed.
+enum class DensityTextColour { WindowText, Default, Rgb };
+
+struct DensityLabel {
+    const char* name = "";       // control name, "XasLbl(1)"
+    bool visible = false;
+    std::string text;            // the caption; CR (character 13) breaks lines, "&&" shows one "&"
+    std::string tooltip;
+    double x = 0, top = 0;       // twips in the picture box
+    DensityAnchor anchor = DensityAnchor::Left;
+    bool centredText = false;    // the text is centred inside the label
+    bool arial = false;          // the title's font
+    DensityTextColour colourKind = DensityTextColour::WindowText;
+    DensityRgb colour;           // for DensityTextColour::Rgb
+};
+
+// The labels keep their texts, tooltips and visibility from one drawing to the next.
+struct DensityLabels {
+    std::array<DensityLabel, kDensityLabelCount> items;
+    DensityLabel& operator[](DensityLabelId id) { return items[static_cast<std::size_t>(id)]; }
+    const DensityLabel& operator[](DensityLabelId id) const { return items[static_cast<std::size_t>(id)]; }
+};
+
+// The labels as the window's design and its screen-text loading leave them: hidden, no text,
+// their colours and the tooltips of the design (strings 2007, 2009, 2015, 2410).
+DensityLabels densityDesignLabels();
+
+// Date and time of the header.
+struct DensityClock {
+    int year = 2000, month = 1, day = 1;
+    int hour = 0, minute = 0, second = 0;
+};
+
+// The curve never gets more points than this: a longer row is spread over the same span.
+constexpr std::size_t kDensityMaxPoints = 100000;
+
+struct DensityScene {
+    DensityContext context = DensityContext::Other;      // read from VensterNaam
+    DensityPictureKind kind = DensityPictureKind::AxesOnly;
+    double rangeRatio = 0;                               // R: the axis ends at GM x R (0 when AxesOnly)
+    std::vector<DensityLine> lines;                      // in drawing order: axes, GM, context markers
+    std::vector<DensityPoint> points;                    // the density curve, separate blue points
+    DensityLabels labels;
+};
+
+// The colour of the curve points.
+constexpr DensityRgb kDensityPointColour{0, 0, 255};
+
+// TekenVerdeling: the picture for the data block as it stands, on a picture box of
+// `width` x `height` twips, starting from the labels of the previous drawing.
+// Effects on the block: AMu := FinneyGn(Df, GM, GSD) when AMu is not above 0; LnGSD := ln GSD;
+// Hulp2 := R and Hulp3 := the density maximum while drawing; Melding := the last text built
+// (the title). The test and mean contexts draw their markers only while their result belongs to
+// the data (TestStamp / MeanStamp current, a method of that window in Methode, the values finite);
+// otherwise, and for any other window, the descriptive picture is drawn.
+DensityScene TekenVerdeling(GlobalBAS& g, double width, double height, const DensityLabels& previous,
+                            const DensityClock& now);
+
+// The curve points for ln GSD = s over the ratios r = x / GM from exp(lnR0) to exp(lnR), at
+// r0 x GSD^(k/100) for k = 0, 1, ...; empty unless s and both ends are finite, s > 0 and
+// lnR > lnR0. More than kDensityMaxPoints points are spread evenly over the same span.
+std::vector<DensityPoint> densityCurvePoints(double s, double lnR0, double lnR, double width, double height);
+
+// The text of a number on the picture: its display pattern without leading blanks, cut to
+// `places` characters, the formatted number trimmed. A cut that ends inside an exponent keeps
+// the whole exponent so the number reads right.
+std::string densityValueText(double v, std::size_t places = 6);
+// A percentage as "##.0#": ".5", "95.0".
+std::string densityPercentText(double v);

@@ -1,0 +1,458 @@
+// The density picture's scene against a literal run of the drawing loop in another tool
+// (fixtures/density_reference.py), and its texts, contexts, fallbacks and loop guards.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Estimators.h"
+#include "core/GlobalBAS.h"
+#include "core/ResultStamp.h"
+#include "core/StringTable.h"
+#include "plot/DensityScene.h"
+
+namespace {
+
+using L = DensityLabelId;
+constexpr double kW = 10800, kH = 7360;
+const DensityClock kClock{2026, 3, 5, 9, 4, 7};
+
+double num(const std::string& s) {
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    EXPECT_EQ(r.ec, std::errc()) << s;
+    return v;
+}
+
+// A data set as the windows leave it, with the result of the given context stamped.
+GlobalBAS dataSet(double gm, double gsd) {
+    GlobalBAS g;
+    g.CR = "\r";
+    g.Naam = "  weld  ";
+    g.Dimensie = "mg/m3";
+    g.M = 10;
+    g.Df = 9;
+    g.GM = gm;
+    g.GSD = gsd;
+    g.AlphaU = 95;
+    g.DeltaD = 70;
+    g.TvmVal = 5.0;
+    g.VensterNaam = LoadResString(84);
+    return g;
+}
+
+void asTest(GlobalBAS& g, double limit, double utl, const char* method = "Le", double percEx = 0.5) {
+    g.VensterNaam = LoadResString(90);
+    g.TvmVal = limit;
+    g.UTL = utl;
+    g.PercEx = percEx;
+    g.Methode = method;
+    g.TestStamp = stampOf(g);
+}
+
+void asMean(GlobalBAS& g, double limit, double ucl, const char* method = "Ex", double percEx = 12.25) {
+    g.VensterNaam = LoadResString(92);
+    g.TvmVal = limit;
+    g.LnUCL = std::log(ucl);
+    g.PercEx = percEx;
+    g.Methode = method;
+    g.MeanStamp = stampOf(g);
+}
+
+DensityScene draw(GlobalBAS& g) { return TekenVerdeling(g, kW, kH, densityDesignLabels(), kClock); }
+
+struct ReferenceCase {
+    std::string name, context;
+    double gm = 0, gsd = 0, limit = 0, t = 0, amu = 0, w = 0, h = 0;
+    double R = 0;
+    std::string axis;
+    size_t count = 0;
+    bool boundary = false;
+    std::vector<double> markers;
+    std::map<size_t, std::pair<double, double>> points;
+    size_t peak = 0;
+};
+
+std::vector<ReferenceCase> readReference() {
+    const char* dir = std::getenv("TARVOMET_SOURCE_DIR");
+    std::ifstream in(std::string(dir ? dir : ".") + "/tests/plot/fixtures/density_reference.txt");
+    EXPECT_TRUE(in) << "fixture missing";
+    std::vector<ReferenceCase> cases;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream ls(line);
+        std::string key;
+        ls >> key;
+        std::vector<std::string> f;
+        for (std::string w; ls >> w;) f.push_back(w);
+        if (key == "case") {
+            ReferenceCase c;
+            c.name = f[0];
+            c.context = f[1];
+            c.gm = num(f[2]);
+            c.gsd = num(f[3]);
+            c.limit = num(f[4]);
+            c.t = num(f[5]);
+            c.amu = num(f[6]);
+            c.w = num(f[7]);
+            c.h = num(f[8]);
+            cases.push_back(c);
+        } else if (key == "R") {
+            cases.back().R = num(f[0]);
+        } else if (key == "axis") {
+            cases.back().axis = line.substr(5);
+        } else if (key == "count") {
+            cases.back().count = static_cast<size_t>(num(f[0]));
+        } else if (key == "boundary") {
+            cases.back().boundary = true;
+        } else if (key == "markers") {
+            for (const auto& m : f) cases.back().markers.push_back(num(m));
+        } else if (key == "point") {
+            cases.back().points[static_cast<size_t>(num(f[0]))] = {num(f[1]), num(f[2])};
+        } else if (key == "peak") {
+            cases.back().peak = static_cast<size_t>(num(f[0]));
+        }
+    }
+    return cases;
+}
+
+TEST(DensityScene, MatchesALiteralRunOfTheDrawingLoop) {
+    const auto cases = readReference();
+    ASSERT_EQ(cases.size(), 11u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlobalBAS g = dataSet(c.gm, c.gsd);
+        g.AMu = c.amu;
+        if (c.context == "T") asTest(g, c.limit, c.t);
+        if (c.context == "M") asMean(g, c.limit, c.t);
+        const DensityScene sc = TekenVerdeling(g, c.w, c.h, densityDesignLabels(), kClock);
+        EXPECT_EQ(sc.kind, c.context == "D"   ? DensityPictureKind::Descriptive
+                           : c.context == "T" ? DensityPictureKind::Test
+                                              : DensityPictureKind::Mean);
+        EXPECT_NEAR(sc.rangeRatio, c.R, 1e-12 * c.R);
+        EXPECT_EQ(sc.labels[L::XasLbl2].text, c.axis);
+        // A ratio that lands on R exactly is drawn; the literal loop may lose it to rounding.
+        if (c.boundary) {
+            ASSERT_GE(sc.points.size(), c.count);
+            ASSERT_LE(sc.points.size(), c.count + 1);
+            EXPECT_NEAR(sc.points.back().x, 0.9 * c.w + 60, 1e-6);
+        } else {
+            ASSERT_EQ(sc.points.size(), c.count);
+        }
+        for (const auto& [k, p] : c.points) {
+            EXPECT_NEAR(sc.points[k].x, p.first, 1e-6) << "point " << k;
+            EXPECT_NEAR(sc.points[k].y, p.second, 1e-6) << "point " << k;
+        }
+        if (c.count > 0) {
+            size_t peak = 0;
+            for (size_t k = 1; k < sc.points.size(); ++k)
+                if (sc.points[k].y < sc.points[peak].y) peak = k;
+            EXPECT_EQ(peak, c.peak);
+        }
+        // Axes first, then the GM line and the context's lines in drawing order.
+        ASSERT_EQ(sc.lines.size(), 2 + c.markers.size());
+        for (size_t k = 0; k < c.markers.size(); ++k) {
+            const DensityLine& ln = sc.lines[2 + k];
+            const double x = (c.context == "D" && k == 1) ? ln.x2 : ln.x1;  // the GSD span ends at GM x GSD
+            EXPECT_NEAR(x, c.markers[k], 1e-7) << "marker " << k;
+        }
+    }
+}
+
+TEST(DensityScene, DescriptiveGm1Gsd2) {
+    GlobalBAS g = dataSet(1, 2);
+    g.AMu = 1.3;
+    const DensityScene sc = draw(g);
+    ASSERT_EQ(sc.points.size(), 759u);
+    EXPECT_NEAR(sc.points[0].x, 0.9 * kW / 64 / 3 + 60, 1e-9);  // r0 = 1/64 of GM, the axis ends at 3
+    const double axisEnd = 0.9 * kW + 60, yAxis = 0.9 * kH + 60;
+    // Axes in the default colour, then the red GM line at a third of the axis and the green
+    // GM x GSD line at two thirds.
+    ASSERT_EQ(sc.lines.size(), 6u);
+    EXPECT_TRUE(sc.lines[0].foreground);
+    EXPECT_EQ(sc.lines[0].x1, 60);
+    EXPECT_EQ(sc.lines[0].x2, axisEnd);
+    EXPECT_EQ(sc.lines[0].y1, yAxis);
+    EXPECT_EQ(sc.lines[1].y2, 60);
+    EXPECT_DOUBLE_EQ(sc.lines[2].x1, 0.9 * kW / 3 + 60);
+    EXPECT_EQ(sc.lines[2].colour, (DensityRgb{255, 0, 0}));
+    EXPECT_DOUBLE_EQ(sc.lines[2].y1, 0.1 * kH + 60);
+    EXPECT_DOUBLE_EQ(sc.lines[3].y1, 0.2 * kH + 60);  // the GSD span
+    EXPECT_DOUBLE_EQ(sc.lines[4].x1, 0.9 * kW * 2 / 3 + 60);
+    EXPECT_EQ(sc.lines[4].colour, (DensityRgb{0, 255, 0}));
+    EXPECT_EQ(sc.lines[5].colour, (DensityRgb{0, 100, 100}));
+    EXPECT_DOUBLE_EQ(sc.lines[5].y1, 0.4 * kH + 60);
+
+    const auto& lb = sc.labels;
+    EXPECT_EQ(lb[L::LblRightTxt].text, "TARVOMET\rdate: 5 Mar 2026\rtime : 09:04:07\r");
+    EXPECT_EQ(lb[L::LblRightTxt].anchor, DensityAnchor::Right);
+    EXPECT_EQ(lb[L::LblRightTxt].x, kW - 120);
+    EXPECT_EQ(lb[L::LblKoptekst].text, "The lognormal probability density distribution\rof weld");
+    EXPECT_EQ(lb[L::LblKoptekst].anchor, DensityAnchor::Centre);
+    EXPECT_EQ(lb[L::LblKoptekst].top, 180);
+    EXPECT_EQ(lb[L::WindnrLbl].text, "20d");
+    EXPECT_EQ(lb[L::XasLbl0].text, "0\rmg/m3");
+    EXPECT_EQ(lb[L::XasLbl1].text, "3\rmg/m3");
+    EXPECT_EQ(lb[L::XasLbl2].text, "1.5*GM*GSD");
+    EXPECT_EQ(lb[L::GMLbl0].text, "1\rmg/m3");
+    EXPECT_EQ(lb[L::GMLbl1].text, "GM=\r50%");
+    EXPECT_EQ(lb[L::GMLbl1].anchor, DensityAnchor::Right);
+    EXPECT_DOUBLE_EQ(lb[L::GMLbl1].x, 0.9 * kW / 3 + 90);
+    EXPECT_EQ(lb[L::GSDLbl].text, "GSD=2");
+    EXPECT_DOUBLE_EQ(lb[L::GSDLbl].x, 0.45 * kW);
+    EXPECT_EQ(lb[L::GSDPercLbl0].text, "2\rmg/m3");
+    EXPECT_EQ(lb[L::GSDPercLbl1].text, "GM*GSD\r84.13%");
+    EXPECT_DOUBLE_EQ(lb[L::GSDPercLbl1].top, kH / 4 - 60);
+    EXPECT_EQ(lb[L::AMuLbl0].text, "1.3\rmg/m3");
+    EXPECT_EQ(lb[L::AMuLbl1].text, "AMu");
+    for (L id : {L::TvmValLbl0, L::TvmValLbl1, L::UTLLbl0, L::UTLLbl1, L::UCLLbl0, L::UCLLbl3})
+        EXPECT_FALSE(lb[id].visible) << lb[id].name;
+    for (L id : {L::GMLbl0, L::GSDLbl, L::GSDPercLbl1, L::AMuLbl0, L::AMuLbl1, L::XasLbl2})
+        EXPECT_TRUE(lb[id].visible) << lb[id].name;
+    EXPECT_EQ(lb[L::GMLbl0].tooltip, LoadResString(2007));
+    // What the drawing leaves in the block.
+    EXPECT_EQ(g.Melding, lb[L::LblKoptekst].text);
+    EXPECT_DOUBLE_EQ(g.LnGSD, std::log(2.0));
+    EXPECT_EQ(g.Hulp2, 3);
+}
+
+TEST(DensityScene, TestContextByMethod) {
+    struct Case {
+        const char* method;
+        const char* number;
+        std::string methodLine, tooltip;
+    };
+    const Case cases[] = {
+        {"Le", "25", LoadResString(2501), LoadResString(2503)},
+        {"Wi", "26", LoadResString(2601), "The 95.0 % upper tolerance limit"},
+        {"Tu", "27", "EN689 (2018) &&  BOHS/NVvA (2011) && Code du Travail (2009)",
+         "The 95.0%-tile upper tolerance limit with 70.0% confidence ="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        GlobalBAS g = dataSet(2, 2.5);
+        asTest(g, 10, 8, c.method, 0.5);
+        const DensityScene sc = draw(g);
+        ASSERT_EQ(sc.kind, DensityPictureKind::Test);
+        const auto& lb = sc.labels;
+        EXPECT_EQ(lb[L::WindnrLbl].text, c.number);
+        EXPECT_EQ(lb[L::LblKoptekst].text, LoadResString(2510) + "\rof weld\r" + c.methodLine);
+        EXPECT_EQ(lb[L::LblKoptekst].anchor, DensityAnchor::Centre);
+        EXPECT_EQ(lb[L::UTLLbl0].tooltip, c.tooltip);
+        EXPECT_EQ(lb[L::UTLLbl1].tooltip, c.tooltip);
+        EXPECT_EQ(lb[L::UTLLbl0].text, "8\rmg/m3");
+        EXPECT_EQ(lb[L::UTLLbl1].text, "UTL95.0 %");
+        EXPECT_EQ(lb[L::TvmValLbl0].text, "10\rmg/m3");
+        EXPECT_EQ(lb[L::TvmValLbl1].text, "A(C>H)=\r.5 %");
+        EXPECT_EQ(lb[L::XasLbl2].text, "2 * Limit H");
+        EXPECT_EQ(lb[L::XasLbl1].text, "20\rmg/m3");
+        for (L id : {L::AMuLbl0, L::AMuLbl1, L::GSDLbl, L::GSDPercLbl0, L::GSDPercLbl1, L::UCLLbl0, L::UCLLbl2})
+            EXPECT_FALSE(lb[id].visible) << lb[id].name;
+        EXPECT_TRUE(lb[L::GMLbl1].visible);
+        // UTL and limit lines after the GM line.
+        ASSERT_EQ(sc.lines.size(), 5u);
+        EXPECT_EQ(sc.lines[3].colour, (DensityRgb{100, 100, 0}));
+        EXPECT_EQ(sc.lines[4].colour, (DensityRgb{100, 100, 100}));
+        EXPECT_EQ(g.Melding, LoadResString(2510) + "\rof weld");
+    }
+}
+
+TEST(DensityScene, MeanContextLandAndJahr) {
+    for (const char* method : {"Ex", "Ap"}) {
+        SCOPED_TRACE(method);
+        GlobalBAS g = dataSet(1, 2);
+        const int digits = G.AantalCijfers;
+        G.AantalCijfers = 3;  // the display pattern reads the program's block
+        g.AMu = 1.27;
+        asMean(g, 2.345, 1.8, method, 95);
+        const DensityScene sc = draw(g);
+        ASSERT_EQ(sc.kind, DensityPictureKind::Mean);
+        const auto& lb = sc.labels;
+        const bool land = std::string(method) == "Ex";
+        EXPECT_EQ(lb[L::WindnrLbl].text, land ? "24a" : "24b");
+        EXPECT_EQ(lb[L::LblKoptekst].text,
+                  LoadResString(2510) + "\rof weld\r" + LoadResString(land ? 2431 : 2430));
+        EXPECT_EQ(lb[L::AMuLbl0].text, "\rAMu");
+        EXPECT_EQ(lb[L::AMuLbl1].text, "1.27\rmg/m3");
+        EXPECT_EQ(lb[L::TvmValLbl0].text, "2.35\rmg/m3");  // the limit's pattern cut to 4 characters
+        EXPECT_EQ(lb[L::TvmValLbl1].text, "A(AM>H)=\r95.0%");
+        EXPECT_EQ(lb[L::UCLLbl0].text, "1.8\rmg/m3");
+        EXPECT_EQ(lb[L::UCLLbl1].text, "UCL70.0%");
+        EXPECT_EQ(lb[L::UCLLbl2].text, densityValueText(1.27 * 1.27 / 1.8) + "\rmg/m3");
+        EXPECT_EQ(lb[L::UCLLbl3].text, "UCL30.0%");
+        EXPECT_EQ(lb[L::UCLLbl3].anchor, DensityAnchor::Right);
+        EXPECT_EQ(lb[L::UTLLbl0].tooltip, "");
+        EXPECT_EQ(lb[L::XasLbl2].text, "2 * Limit H");
+        // AMu, limit, UCL and AMu^2/UCL lines; the two UCL lines lie symmetric around AMu on a log scale.
+        ASSERT_EQ(sc.lines.size(), 7u);
+        const auto conc = [&](const DensityLine& ln) { return (ln.x1 - 60) / (0.9 * kW) * sc.rangeRatio * g.GM; };
+        EXPECT_NEAR(std::log(conc(sc.lines[5])) + std::log(conc(sc.lines[6])), 2 * std::log(1.27), 1e-12);
+        G.AantalCijfers = digits;
+    }
+}
+
+TEST(DensityScene, TextFormats) {
+    GlobalBAS saved = G;
+    G.AantalCijfers = 3;
+    struct Case {
+        double v;
+        size_t places;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.5, 6, "1.5"},          {12.345, 6, "12.345"}, {12.345, 4, "12.3"}, {1234.5678, 6, "1234.6"},
+        {0.05, 6, "0.05"},        {0.0123456, 6, "0.0123"}, {3, 6, "3"},      {123456.7, 6, "123456.7"},
+        {1.5e10, 6, "1.5E+10"},   {2.5e-12, 6, "2.5E-12"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(densityValueText(c.v, c.places), c.text) << c.v;
+    G = saved;
+    EXPECT_EQ(densityPercentText(0.5), ".5");
+    EXPECT_EQ(densityPercentText(95), "95.0");
+    EXPECT_EQ(densityPercentText(4.125), "4.13");
+    EXPECT_EQ(densityPercentText(99.99), "99.99");
+}
+
+// A context whose result does not belong to the data, or that is none of the three, draws the
+// descriptive picture of the data on screen.
+TEST(DensityScene, ResultsOfOtherDataAreNotDrawn) {
+    struct Case {
+        const char* what;
+        void (*setUp)(GlobalBAS&);
+    };
+    const Case cases[] = {
+        {"no test run yet", [](GlobalBAS& g) { g.VensterNaam = LoadResString(90); g.Methode = "Le"; }},
+        {"test stamp of another data set",
+         [](GlobalBAS& g) { asTest(g, 10, 8); g.GSD = 2.6; }},
+        {"test with a changed limit", [](GlobalBAS& g) { asTest(g, 10, 8); g.TvmVal = 11.0; }},
+        {"test window in its intro state", [](GlobalBAS& g) { asTest(g, 10, 8); g.Methode = ""; }},
+        {"test context after a mean method", [](GlobalBAS& g) { asTest(g, 10, 8); g.Methode = "Ap"; }},
+        {"UTL 0", [](GlobalBAS& g) { asTest(g, 10, 0); }},
+        {"UTL infinite", [](GlobalBAS& g) { asTest(g, 10, std::numeric_limits<double>::infinity()); }},
+        {"no mean computed", [](GlobalBAS& g) { g.VensterNaam = LoadResString(92); g.Methode = "Ex"; }},
+        {"mean limit too large", [](GlobalBAS& g) { asMean(g, 10, 8); g.LnUCL = 702; g.MeanStamp = stampOf(g); }},
+        {"mean limit NaN",
+         [](GlobalBAS& g) { asMean(g, 10, 8); g.LnUCL = std::nan(""); g.MeanStamp = stampOf(g); }},
+        {"mean stamp after Close and a new file", [](GlobalBAS& g) { asMean(g, 10, 8); g.Naam = "other"; }},
+        {"limits window", [](GlobalBAS& g) { asMean(g, 10, 8); g.VensterNaam = LoadResString(100); }},
+        {"main window", [](GlobalBAS& g) { asTest(g, 10, 8); g.VensterNaam = LoadResString(80); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GlobalBAS g = dataSet(2, 2.5);
+        g.AMu = 3;
+        c.setUp(g);
+        const DensityScene sc = draw(g);
+        EXPECT_EQ(sc.kind, DensityPictureKind::Descriptive);
+        EXPECT_DOUBLE_EQ(sc.rangeRatio, 1.5 * g.GSD);
+        EXPECT_EQ(sc.labels[L::LblKoptekst].text, LoadResString(5101) + "\rof " + (g.Naam == "other" ? "other" : "weld"));
+        EXPECT_EQ(sc.labels[L::WindnrLbl].text, "20d");
+        EXPECT_FALSE(sc.labels[L::UTLLbl0].visible);
+        EXPECT_FALSE(sc.labels[L::UCLLbl0].visible);
+        EXPECT_FALSE(sc.labels[L::TvmValLbl0].visible);
+        EXPECT_TRUE(sc.labels[L::GSDPercLbl0].visible);
+        EXPECT_EQ(sc.lines.size(), 6u);
+        EXPECT_FALSE(sc.points.empty());
+    }
+}
+
+TEST(DensityScene, NoUsableGmAndGsdDrawsAxesAndTitleOnly) {
+    struct Case {
+        double gm, gsd;
+    };
+    const Case cases[] = {{0, 0}, {0, 2}, {1, 1}, {1, 0.5}, {-1, 2}, {std::nan(""), 2}, {1, std::nan("")},
+                          {1, std::numeric_limits<double>::infinity()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gm << " " << c.gsd);
+        GlobalBAS g = dataSet(c.gm, c.gsd);
+        g.Naam = "";
+        asTest(g, 10, 8);  // a result of the data set that was closed
+        DensityLabels previous = densityDesignLabels();
+        previous[L::UTLLbl0].visible = true;
+        previous[L::GMLbl0].visible = true;
+        const DensityScene sc = TekenVerdeling(g, kW, kH, previous, kClock);
+        EXPECT_EQ(sc.kind, DensityPictureKind::AxesOnly);
+        EXPECT_EQ(sc.lines.size(), 2u);
+        EXPECT_TRUE(sc.points.empty());
+        EXPECT_EQ(g.AMu, 0);
+        for (const auto& l : sc.labels.items) {
+            const bool kept = l.name == std::string("LblKoptekst") || l.name == std::string("LblRightTxt") ||
+                              l.name == std::string("WindnrLbl");
+            EXPECT_EQ(l.visible, kept) << l.name;
+        }
+        EXPECT_EQ(sc.labels[L::LblKoptekst].text, LoadResString(5101) + "\rof ");
+    }
+}
+
+TEST(DensityScene, CurveLoopGuardsEndAtOnceWithABoundedRow) {
+    const auto finiteInBox = [](const DensityScene& sc) {
+        for (const auto& p : sc.points)
+            if (!(std::isfinite(p.x) && std::isfinite(p.y) && p.x >= 60 && p.y >= 60 && p.y <= 0.9 * kH + 60))
+                return false;
+        return true;
+    };
+    {   // GSD 1: no spread, nothing to divide by.
+        GlobalBAS g = dataSet(1, 1);
+        EXPECT_TRUE(draw(g).points.empty());
+    }
+    {   // GSD 1 + 1e-15: GSD^0.01 rounds to 1, the row would never end.
+        GlobalBAS g = dataSet(1, 1 + 1e-15);
+        const DensityScene sc = draw(g);
+        EXPECT_EQ(sc.points.size(), kDensityMaxPoints);
+        EXPECT_TRUE(finiteInBox(sc));
+        EXPECT_NEAR(sc.points.back().x, 0.9 * kW + 60, 1e-6);  // the row still ends at R
+    }
+    {   // UCL / GM = 1e60: r0 = (UCL/GM)^-6 underflows to 0 in plain arithmetic.
+        GlobalBAS g = dataSet(1e-4, 2);
+        g.AMu = 2e-4;
+        asMean(g, 5, 1e56);
+        const DensityScene sc = draw(g);
+        ASSERT_EQ(sc.kind, DensityPictureKind::Mean);
+        EXPECT_EQ(sc.labels[L::XasLbl2].text, "2 * UCL");
+        EXPECT_EQ(sc.points.size(), kDensityMaxPoints);
+        EXPECT_TRUE(finiteInBox(sc));
+    }
+    {   // GM 0.
+        GlobalBAS g = dataSet(0, 2);
+        EXPECT_TRUE(draw(g).points.empty());
+    }
+    // The row itself refuses what it cannot step through.
+    EXPECT_TRUE(densityCurvePoints(0, -1, 1, kW, kH).empty());
+    EXPECT_TRUE(densityCurvePoints(std::nan(""), -1, 1, kW, kH).empty());
+    EXPECT_TRUE(densityCurvePoints(0.5, 1, -1, kW, kH).empty());
+    EXPECT_TRUE(densityCurvePoints(0.5, -std::numeric_limits<double>::infinity(), 1, kW, kH).empty());
+    EXPECT_EQ(densityCurvePoints(1e-300, -1e300, 1e300, kW, kH).size(), kDensityMaxPoints);
+    // GSD 1000 and 1.001, the ends of the valid range.
+    GlobalBAS wide = dataSet(1, 1000);
+    EXPECT_EQ(draw(wide).points.size(), 706u);
+    GlobalBAS narrow = dataSet(1, 1.001);
+    EXPECT_EQ(draw(narrow).points.size(), 41267u);
+}
+
+TEST(DensityScene, UnbiasedMeanIsComputedWhenMissing) {
+    GlobalBAS g = dataSet(2, 1.8);
+    g.AMu = 0;
+    const DensityScene sc = draw(g);
+    const double amu = FinneyGn(9, 2, 1.8);
+    EXPECT_DOUBLE_EQ(g.AMu, amu);
+    EXPECT_DOUBLE_EQ(sc.lines[5].x1, 0.9 * kW * amu / 2 / (1.5 * 1.8) + 60);
+}
+
+TEST(DensityScene, LabelsNotTouchedKeepTheEarlierDrawing) {
+    GlobalBAS g = dataSet(2, 2.5);
+    asTest(g, 10, 8, "Wi");
+    const DensityScene test = draw(g);
+    g.VensterNaam = LoadResString(84);
+    const DensityScene desc = TekenVerdeling(g, kW, kH, test.labels, kClock);
+    EXPECT_FALSE(desc.labels[L::UTLLbl0].visible);
+    EXPECT_EQ(desc.labels[L::UTLLbl0].text, "8\rmg/m3");
+    EXPECT_EQ(desc.labels[L::UTLLbl0].tooltip, "The 95.0 % upper tolerance limit");
+}
+
+}  // namespace
