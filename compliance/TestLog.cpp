@@ -53,7 +53,7 @@ LogBlock PercExLogBlock(const PercExShown& t, const std::string& methode, bool s
     return b;
 }
 
-LogBlock PercExReportLines(const GlobalBAS& g, const PercExShown& t) {
+LogBlock PercExReportLines(const GlobalBAS& g, const std::string& methode, const PercExShown& t) {
     LogBlock b;
     head(b, t);
     b.push_back(t.sampleFrame);
@@ -63,7 +63,7 @@ LogBlock PercExReportLines(const GlobalBAS& g, const PercExShown& t) {
     limit(b, t);
     b.push_back(pair(t.rowCaption[0], t.rowText[0]));
     b.push_back(atUnitColumn(t.rowCaption[1], t.rowText[1], g.Dimensie));
-    if (g.Methode == "Tu") b.push_back(atUnitColumn(t.rowCaption[2], t.rowText[2], g.Dimensie));
+    if (methode == "Tu") b.push_back(atUnitColumn(t.rowCaption[2], t.rowText[2], g.Dimensie));
     b.push_back(t.comment);
     b.emplace_back();
     return b;

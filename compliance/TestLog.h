@@ -38,5 +38,5 @@ LogBlock PercExLogBlock(const PercExShown& t, const std::string& methode, bool s
                         const std::string& dateItem);
 
 // The report lines: no date, the data set's name itself, units from Dimensie at column 85
-// (none on the row of the percentage), never the sample-size rows.
-LogBlock PercExReportLines(const GlobalBAS& g, const PercExShown& t);
+// (none on the row of the percentage), row 15 only for "Tu", never the sample-size rows.
+LogBlock PercExReportLines(const GlobalBAS& g, const std::string& methode, const PercExShown& t);

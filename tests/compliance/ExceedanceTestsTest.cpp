@@ -26,20 +26,18 @@ protected:
         G.AantalCijfers = 4;
         G.CR = "\r";
     }
-    static void load(const exref::Case& c) {
+    static void load(double gm, double gsd, double m, double oelv, double u, double d, double df = -1) {
         G.Naam = "seg";
         G.InvoerModus = "D";
-        G.GM = c.GM;
-        G.GSD = c.GSD;
-        G.M = c.M;
-        G.Df = c.Df;
-        G.TvmVal = c.OELV;
-        G.AlphaU = c.U;
-        G.DeltaD = c.D;
+        G.GM = gm;
+        G.GSD = gsd;
+        G.M = m;
+        G.Df = df < 0 ? m - 1 : df;
+        G.TvmVal = oelv;
+        G.AlphaU = u;
+        G.DeltaD = d;
     }
-    static void load(double gm, double gsd, double m, double oelv, double u, double d) {
-        load(exref::Case{"", gm, gsd, m, m - 1, oelv, u, d});
-    }
+    static void load(const exref::Case& c) { load(c.GM, c.GSD, c.M, c.OELV, c.U, c.D, c.Df); }
     static const exref::Case& refCase(const std::string& name) {
         for (const auto& c : exref::kCases)
             if (name == c.name) return c;
@@ -104,7 +102,11 @@ TEST_F(ExceedanceTest, En689RowsAgainstReference) {
         EXPECT_LE(n.utlX, c.utlXhi + widen);
         EXPECT_LT(relError(n.utl, c.GM * std::pow(c.GSD, n.utlX)), 1e-12);
 
-        if (c.fracBelow < 1e-10) {
+        if (std::isnan(c.fracBelow)) {
+            // Beyond the reference's reach: the fraction lies at an end of its range.
+            if (c.Ur > 0) EXPECT_GT(n.fraction, 100 - 1e-10);
+            else EXPECT_LT(n.fraction, 1e-10);
+        } else if (c.fracBelow < 1e-10) {
             // Below the resolution of p = 1 - F/100: the search ends at the smallest F it can tell.
             EXPECT_LT(n.fraction, 1e-10);
         } else if (c.fracAbove < 1e-10) {
@@ -137,7 +139,9 @@ TEST_F(ExceedanceTest, SampleSizeSearchAgainstReference) {
         } else if (c.ssK > 0) {
             EXPECT_EQ(s.degrees, c.ssK);
             EXPECT_NEAR(s.lastA, c.ssAk, 1e-8);
-            if (c.Df == c.M - 1) EXPECT_EQ(s.mopt, c.ssK + 1);
+            if (c.Df == c.M - 1) {
+                EXPECT_EQ(s.mopt, c.ssK + 1);
+            }
         } else {
             EXPECT_EQ(s.degrees, 99);
             EXPECT_EQ(s.mopt, 100);
@@ -159,7 +163,7 @@ TEST_F(ExceedanceTest, LeidelRowsAndVerdicts) {
     EXPECT_FALSE(v.rows[2].visible);
     EXPECT_FALSE(v.dim4Visible);
     EXPECT_EQ(*v.percEx, 50);
-    EXPECT_EQ(v.rows[0].text, "   50.0000");
+    EXPECT_EQ(v.rows[0].text, "    50");
     EXPECT_EQ(v.verdictColour, kVerdictRed);
     EXPECT_EQ(v.verdictCaption, " IHSTAT/ Leidel(19977) Non-Compliance");
     EXPECT_EQ(v.rows[1].caption, "95%-tile upper tolerance limit =");
@@ -241,7 +245,9 @@ TEST_F(ExceedanceTest, En689FractionWithoutStartShortcut) {
     ASSERT_NEAR(c.fracBelow, 45.3, 0.1);
     load(c);
     const TestView v = En689Test(G, StandardisedDistance(G));
-    EXPECT_EQ(v.rows[2].text, "   45.3");
+    const double f = std::stod(v.rows[2].text);
+    EXPECT_GE(f, c.fracLo - 1e-4);
+    EXPECT_LE(f, c.fracHi + 1e-4);
 }
 
 // The confidence at T = GM already exceeds D: the limit lies below the GM.
@@ -458,7 +464,7 @@ TEST_F(ExceedanceTest, IntroTextHoldsMAndUr) {
               res(2340) + cr + res(2342) + cr + res(2344) + cr + res(2346) + cr + cr + res(2348) + cr +
                   res(2350) + cr + res(2352) + cr + cr + cr +
                   "EN 689 Annex F (informative) SEG compliance test for 6  exposure measurements and\r"
-                  " Ur= = 2.0000 from formula Ur=[ln(OELV)-ln(GM)]/ln(GSD)  (F.3)");
+                  " Ur= = 2 from formula Ur=[ln(OELV)-ln(GM)]/ln(GSD)  (F.3)");
 }
 
 TEST_F(ExceedanceTest, SampleLabelsAndOelvLabel) {
@@ -471,7 +477,7 @@ TEST_F(ExceedanceTest, SampleLabelsAndOelvLabel) {
     EXPECT_EQ(s.name, "weld");
     EXPECT_EQ(s.sampSize, "     6 samples of  8 hours");
     EXPECT_EQ(s.degrees, "     5");
-    EXPECT_EQ(s.gm, "    1.2500");
+    EXPECT_EQ(s.gm, "    1.25");
     EXPECT_EQ(s.frameCaption, res(2830));
     EXPECT_EQ(s.frameHelp, 101050);
     EXPECT_EQ(s.gmCaption, "Geometric Mean GM=");

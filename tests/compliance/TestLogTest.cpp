@@ -129,10 +129,8 @@ TEST(PercExReportLines, MatchFixturesAndLeaveOutTheSampleSizeRows) {
     GlobalBAS g;
     g.Naam = "C:\\data\\weld.tvm";
     g.Dimensie = "mg/m3";
-    g.Methode = "Tu";
-    EXPECT_EQ(joined(PercExReportLines(g, en689Shown())), fixtureBytes("report_en689.txt"));
-    g.Methode = "Wi";
-    EXPECT_EQ(joined(PercExReportLines(g, wilksShown())), fixtureBytes("report_wilks.txt"));
+    EXPECT_EQ(joined(PercExReportLines(g, "Tu", en689Shown())), fixtureBytes("report_en689.txt"));
+    EXPECT_EQ(joined(PercExReportLines(g, "Wi", wilksShown())), fixtureBytes("report_wilks.txt"));
 }
 
 // Through the shared frame: blocks follow each other in the one file and each click is

@@ -357,6 +357,10 @@ TEST_F(DescriptWindow, ToolsHandOverSelectsTheTargetTabByKey) {
             G.M = s.M;
             G.Df = s.M - 1;
             G.TestsBeschikbaar = true;
+            // A valid limit value: the tests compute.
+            G.TvmVal = 5.0;
+            G.AlphaU = 95;
+            G.DeltaD = 70;
             DescriptForm& f = activate();
             const bool toMean = e == Jahr || e == Land;
             AnalysisWindow& target = toMean ? static_cast<AnalysisWindow&>(uclForm())

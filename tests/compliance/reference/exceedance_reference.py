@@ -49,7 +49,16 @@ def student_upper_point(nu, p):
         lo *= 2
     while student_upper(nu, hi) > p:
         hi *= 2
-    return mp.findroot(lambda t: student_upper(nu, t) - p, (lo, hi), solver="anderson")
+    # Bisection: P(T > t) falls as t grows.
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        if student_upper(nu, mid) > p:
+            lo = mid
+        else:
+            hi = mid
+        if hi - lo < mp.mpf("1e-18") * max(1, abs(mid)):
+            break
+    return (lo + hi) / 2
 
 
 def nct_lower(nu, delta, t):
@@ -213,6 +222,8 @@ def c(v):
         return str(v)
     if mp.isnan(v):
         return "NAN"
+    if v != 0 and abs(v) < mp.mpf("1e-300"):
+        return "0.0"  # below the range of a double
     return mp.nstr(v, 17, min_fixed=-4, max_fixed=6, strip_zeros=False)
 
 
