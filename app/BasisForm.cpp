@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -28,10 +27,12 @@
 #include "core/MessageBox.h"
 #include "core/StringTable.h"
 #include "platform/BusyCursor.h"
+#include "platform/FieldVisits.h"
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxQt.h"
 #include "platform/Twips.h"
+#include "platform/UpDownControl.h"
 
 namespace {
 
@@ -49,155 +50,6 @@ void setTag(QObject* o, int caption, int tooltip = 0) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------
-// The focus and key events of the four entry boxes, turned into the window's
-// GotFocus / KeyPress / LostFocus handlers. A box is "visited" from the focus
-// the user (or the window's own code) gives it until the focus leaves it; a
-// leave runs the box's check once per visit or edit, never for focus moves
-// caused by a message box, dialog or menu, and never while another of these
-// handlers is still running (their own focus moves and message boxes).
-class BasisFieldWatcher {
-public:
-    struct Handlers {
-        std::function<void()> gotFocus;
-        std::function<void(int)> keyPress;
-        std::function<void()> lostFocus;
-    };
-
-    void watch(QLineEdit* box, Handlers h) {
-        entries_.push_back({box, std::move(h), true});
-        QObject::connect(box, &QLineEdit::textEdited, box, [this, box] {
-            if (Entry* e = find(box)) e->pending = true;
-        });
-    }
-
-    void focusIn(QLineEdit* box, Qt::FocusReason reason) {
-        Entry* e = find(box);
-        if (!e) return;
-        // The window getting the activation back returns the focus to the box
-        // being visited: no new visit. A box that the focus was moved to while
-        // the window was not active (behind a message box) gets it only now.
-        if (isWindowSwitch(reason) && visiting_ == box) return;
-        visiting_ = box;
-        e->pending = true;
-        run([&] { if (e->h.gotFocus) e->h.gotFocus(); });
-    }
-
-    void focusOut(QLineEdit* box, Qt::FocusReason reason) {
-        Entry* e = find(box);
-        if (!e || isWindowSwitch(reason) || visiting_ != box) return;
-        visiting_ = nullptr;
-        // A box that loses the focus because it (or its frame) was hidden by the
-        // window's own code is not being left by the user.
-        if (depth_ > 0 || !e->pending || !box->isVisible() || !box->isEnabled()) return;
-        e->pending = false;
-        run([&] { if (e->h.lostFocus) e->h.lostFocus(); });
-    }
-
-    void enterKey(QLineEdit* box) {
-        Entry* e = find(box);
-        if (!e || depth_ > 0) return;
-        e->pending = false;
-        run([&] { if (e->h.keyPress) e->h.keyPress(13); });
-    }
-
-private:
-    struct Entry {
-        QLineEdit* box;
-        Handlers h;
-        bool pending;
-    };
-
-    static bool isWindowSwitch(Qt::FocusReason r) {
-        return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
-    }
-
-    Entry* find(QLineEdit* box) {
-        for (Entry& e : entries_)
-            if (e.box == box) return &e;
-        return nullptr;
-    }
-
-    template <class F>
-    void run(F f) {
-        ++depth_;
-        f();
-        --depth_;
-    }
-
-    std::vector<Entry> entries_;
-    QLineEdit* visiting_ = nullptr;
-    int depth_ = 0;
-};
-
-namespace {
-
-// A text box of the window whose focus and Enter key go to the watcher.
-class EntryBox : public QLineEdit {
-public:
-    EntryBox(QWidget* parent, std::shared_ptr<BasisFieldWatcher> watcher)
-        : QLineEdit(parent), watcher_(std::move(watcher)) {}
-
-protected:
-    void focusInEvent(QFocusEvent* e) override {
-        QLineEdit::focusInEvent(e);
-        watcher_->focusIn(this, e->reason());
-    }
-    void focusOutEvent(QFocusEvent* e) override {
-        QLineEdit::focusOutEvent(e);
-        watcher_->focusOut(this, e->reason());
-    }
-    void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            watcher_->enterKey(this);
-            return;
-        }
-        QLineEdit::keyPressEvent(e);
-    }
-
-private:
-    std::shared_ptr<BasisFieldWatcher> watcher_;  // shared: the boxes may outlive the window's members
-};
-
-}  // namespace
-
-// ---------------------------------------------------------------------------
-UpDownControl::UpDownControl(QWidget* parent) : QWidget(parent) {
-    up_ = new QToolButton(this);
-    up_->setArrowType(Qt::UpArrow);
-    up_->setObjectName("up");
-    up_->setAutoRepeat(true);
-    up_->setFocusPolicy(Qt::NoFocus);
-    down_ = new QToolButton(this);
-    down_->setArrowType(Qt::DownArrow);
-    down_->setObjectName("down");
-    down_->setAutoRepeat(true);
-    down_->setFocusPolicy(Qt::NoFocus);
-    connect(up_, &QToolButton::clicked, this, [this] { step(1); });
-    connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
-}
-
-void UpDownControl::setRange(int min, int max) {
-    min_ = min;
-    max_ = max;
-    value_ = std::clamp(value_, min_, max_);
-}
-
-void UpDownControl::setValueSilently(int v) { value_ = std::clamp(v, min_, max_); }
-
-void UpDownControl::step(int delta) {
-    const int v = std::clamp(value_ + delta, min_, max_);
-    if (v == value_) return;
-    value_ = v;
-    emit changed(value_);
-}
-
-void UpDownControl::resizeEvent(QResizeEvent*) {
-    const int h = height() / 2;
-    up_->setGeometry(0, 0, width(), h);
-    down_->setGeometry(0, h, width(), height() - h);
-}
 
 // ---------------------------------------------------------------------------
 BasisForm::BasisForm() : AnalysisWindow(FrameKind::Basis, "BasisForm") {
@@ -278,9 +130,9 @@ void BasisForm::buildControls() {
         setTag(l, caption, tooltip);
         return l;
     };
-    watcher_ = std::make_shared<BasisFieldWatcher>();
-    auto textBox = [this](QWidget* parent, const char* name, int tooltip) {
-        auto* t = new EntryBox(parent, watcher_);
+    visits_ = std::make_unique<platform::FieldVisits>();
+    auto textBox = [](QWidget* parent, const char* name, int tooltip) {
+        auto* t = new QLineEdit(parent);
         t->setObjectName(name);
         setTag(t, 0, tooltip);
         return t;
@@ -320,12 +172,12 @@ void BasisForm::buildControls() {
     twips::setGeometryTwips(SampSizLbl, 240, 1020, 2800, 315);
     SampSizTxB = textBox(IdentFrame, "SampSizTxB", 304);
     twips::setGeometryTwips(SampSizTxB, 3120, 980, 1200, 345);
-    SampSize_UpD = new UpDownControl(IdentFrame);
+    SampSize_UpD = new platform::UpDownControl(IdentFrame);
     SampSize_UpD->setObjectName("SampSize_UpD");
     SampSize_UpD->setRange(2, 2000);
     SampSize_UpD->setToolTip("press arrows to increase/decrease ");
     twips::setGeometryTwips(SampSize_UpD, 4320, 980, 255, 345);
-    connect(SampSize_UpD, &UpDownControl::changed, this, [this](int) { SampSize_UpD_Change(); });
+    connect(SampSize_UpD, &platform::UpDownControl::changed, this, [this](int) { SampSize_UpD_Change(); });
     CmdContinu = new QPushButton(IdentFrame);
     CmdContinu->setObjectName("CmdContinu");
     setTag(CmdContinu, 96, 97);
@@ -363,14 +215,19 @@ void BasisForm::buildControls() {
     BoodschLbl->setWordWrap(true);
     twips::setGeometryTwips(BoodschLbl, 240, 300, 10440, 1260);
 
-    watcher_->watch(NameTxB, {[this] { NameTxB_GotFocus(); }, [this](int k) { NameTxB_KeyPress(k); },
-                              [this] { NameTxB_LostFocus(); }});
-    watcher_->watch(SampSizTxB, {[this] { SampSizTxB_GotFocus(); }, [this](int k) { SampSizTxB_KeyPress(k); },
-                                 [this] { SampSizTxB_LostFocus(); }});
-    watcher_->watch(GMTxB, {[this] { GMTxB_GotFocus(); }, [this](int k) { GMTxB_KeyPress(k); },
-                            [this] { GMTxB_LostFocus(); }});
-    watcher_->watch(GSDTxB, {[this] { GSDTxB_GotFocus(); }, [this](int k) { GSDTxB_KeyPress(k); },
-                             [this] { GSDTxB_LostFocus(); }});
+    // One leave check per visit of each box; Enter runs the box's key handling.
+    visits_->watch(NameTxB, {.entered = [this] { NameTxB_GotFocus(); },
+                             .left = [this] { NameTxB_LostFocus(); },
+                             .enterKey = [this] { NameTxB_KeyPress(13); }});
+    visits_->watch(SampSizTxB, {.entered = [this] { SampSizTxB_GotFocus(); },
+                                .left = [this] { SampSizTxB_LostFocus(); },
+                                .enterKey = [this] { SampSizTxB_KeyPress(13); }});
+    visits_->watch(GMTxB, {.entered = [this] { GMTxB_GotFocus(); },
+                           .left = [this] { GMTxB_LostFocus(); },
+                           .enterKey = [this] { GMTxB_KeyPress(13); }});
+    visits_->watch(GSDTxB, {.entered = [this] { GSDTxB_GotFocus(); },
+                            .left = [this] { GSDTxB_LostFocus(); },
+                            .enterKey = [this] { GSDTxB_KeyPress(13); }});
 
     setTabOrder(RawOpt, DesOpt);
     setTabOrder(DesOpt, NameTxB);

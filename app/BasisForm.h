@@ -15,33 +15,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QToolButton;
-class BasisFieldWatcher;
-
-// The up-down control beside the sample-size box: two arrow buttons over a
-// whole-number value; a change by the user is announced by `changed`.
-class UpDownControl : public QWidget {
-    Q_OBJECT
-public:
-    explicit UpDownControl(QWidget* parent);
-    int value() const { return value_; }
-    void setRange(int min, int max);
-    // Sets the value without announcing it.
-    void setValueSilently(int v);
-    QToolButton* upButton() const { return up_; }
-    QToolButton* downButton() const { return down_; }
-signals:
-    void changed(int value);
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
-private:
-    void step(int delta);
-    QToolButton* up_;
-    QToolButton* down_;
-    int min_ = 2, max_ = 2000, value_ = 2;
-};
+namespace platform {
+class FieldVisits;
+class UpDownControl;
+}  // namespace platform
 
 class BasisForm : public AnalysisWindow, public MainWindowLink {
     Q_OBJECT
@@ -59,7 +36,7 @@ public:
     QLineEdit* NameTxB = nullptr;
     QLabel* SampSizLbl = nullptr;
     QLineEdit* SampSizTxB = nullptr;
-    UpDownControl* SampSize_UpD = nullptr;
+    platform::UpDownControl* SampSize_UpD = nullptr;
     QPushButton* CmdContinu = nullptr;
     QGroupBox* DescriptFrame = nullptr;
     QLabel* GMLbl = nullptr;
@@ -164,7 +141,7 @@ private:
     void optionClicked(QRadioButton* option);
     void statisticLeave(QLineEdit* box, double& field, bool gsd);
 
-    std::shared_ptr<BasisFieldWatcher> watcher_;
+    std::unique_ptr<platform::FieldVisits> visits_;
     bool optionByCode_ = false;
     bool pressedWasChecked_ = false;  // the option pressed by the user was already selected
     QString lastOpenName_;  // the name chosen in the open dialog last time

@@ -1,24 +1,475 @@
 #include "compliance/GrenzenForm.h"
 
-#include "app/ScreenTexts.h"
-#include "core/GlobalBAS.h"
-#include "core/StringTable.h"
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QHideEvent>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPalette>
+#include <QStringList>
+#include <QTabBar>
+#include <QTimer>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
+#include "app/HelpMenu.h"
+#include "app/ScreenTexts.h"
+#include "compliance/LimitsLog.h"
+#include "compliance/LimitsView.h"
+#include "core/DisplayPattern.h"
+#include "core/GlobalBAS.h"
+#include "core/InputChecks.h"
+#include "core/StringTable.h"
+#include "data/LogFile.h"
+#include "platform/BusyCursor.h"
+#include "platform/Twips.h"
+
+// ---------------------------------------------------------------------------
+// The focus of the six fields, turned into their GotFocus / LostFocus handling.
+// A field is visited from the focus it gets until the focus leaves it; its
+// leave check runs once per visit (again only after a further edit), never for
+// focus moves caused by a message box, dialog, menu or list popup, and never
+// while one of these handlers is still running.
+class FieldVisits : public QObject {
+public:
+    struct Handlers {
+        std::function<void()> entered;
+        std::function<void()> left;
+    };
+
+    void watch(QWidget* box, Handlers h) {
+        fields_.push_back({box, std::move(h), false});
+        box->installEventFilter(this);
+        auto edited = [this, box] {
+            if (Field* f = find(box)) f->pending = true;
+        };
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            connect(line, &QLineEdit::textEdited, this, edited);
+        } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
+            if (combo->lineEdit()) connect(combo->lineEdit(), &QLineEdit::textEdited, this, edited);
+            connect(combo, &QComboBox::activated, this, edited);
+        }
+    }
+
+    // The leave check of the field being visited, when it has not run for the latest entry.
+    void runPendingLeave() {
+        Field* f = find(visiting_);
+        if (!f || depth_ > 0 || !f->pending) return;
+        f->pending = false;
+        run(f->h.left);
+    }
+
+    // The window was hidden: the visit ends without a check (navigation runs it first).
+    void endVisit() { visiting_ = nullptr; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn)
+            focusIn(static_cast<QWidget*>(o), static_cast<QFocusEvent*>(e)->reason());
+        else if (e->type() == QEvent::FocusOut)
+            focusOut(static_cast<QWidget*>(o), static_cast<QFocusEvent*>(e)->reason());
+        return false;
+    }
+
+private:
+    struct Field {
+        QWidget* box;
+        Handlers h;
+        bool pending;
+    };
+
+    static bool isWindowSwitch(Qt::FocusReason r) {
+        return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+    }
+
+    void focusIn(QWidget* box, Qt::FocusReason reason) {
+        Field* f = find(box);
+        if (!f) return;
+        // The window getting the activation back returns the focus to the field being visited.
+        if (isWindowSwitch(reason) && visiting_ == box) return;
+        visiting_ = box;
+        f->pending = true;
+        run(f->h.entered);
+    }
+
+    void focusOut(QWidget* box, Qt::FocusReason reason) {
+        Field* f = find(box);
+        if (!f || isWindowSwitch(reason) || visiting_ != box) return;
+        visiting_ = nullptr;
+        if (depth_ > 0 || !f->pending) return;
+        f->pending = false;
+        run(f->h.left);
+    }
+
+    Field* find(QWidget* box) {
+        if (!box) return nullptr;
+        for (Field& f : fields_)
+            if (f.box == box) return &f;
+        return nullptr;
+    }
+
+    void run(const std::function<void()>& handler) {
+        ++depth_;
+        if (handler) handler();
+        --depth_;
+    }
+
+    std::vector<Field> fields_;
+    QWidget* visiting_ = nullptr;
+    int depth_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+namespace {
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string str(const QString& s) { return s.toStdString(); }
+
+// A control with its string numbers for the control-text loop.
+template <class W>
+W* numbered(W* w, const char* name, int caption, int tooltip = 0) {
+    w->setObjectName(name);
+    if (caption > 0) w->setProperty("Tag", caption);
+    if (tooltip > 0) w->setToolTip(QString::number(tooltip));
+    return w;
+}
+
+QComboBox* listBox(QWidget* parent, const char* name, int text, int tooltip) {
+    auto* c = numbered(new QComboBox(parent), name, text, tooltip);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMaxVisibleItems(16);
+    return c;
+}
+
+// On screen a CR inside a caption is a line break.
+QString screenText(const std::string& s) { return qs(s).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+
+constexpr LimitsField kFields[] = {LimitsField::Oelv, LimitsField::RefPeriod, LimitsField::U,
+                                   LimitsField::D,    LimitsField::Unit,      LimitsField::Duration};
+}  // namespace
+
+// ---------------------------------------------------------------------------
 GrenzenForm::GrenzenForm() : AnalysisWindow(FrameKind::Grenzen, "GrenzenForm") {
     placeTabStrip();
     setCaptionNumber(2098);
     TabGrenzen = tabStrip();
     TabGrenzen->setObjectName("TabGrenzen");
-    buildStandardMenus({.report = true});
+    buildMenus();
+    buildControls();
+    loadLists();
     SchermTekstenLaden(this);
+
+    DimLbl[0]->setText(qs(LoadResString(303)));
+    DimCbo->setEditText(qs(LoadResString(308)));
+    RefPerCmb->setEditText(qs(LoadResString(330)));
+    DurationLbl->setText(qs(LoadResString(302)));
+    DurationCmB->setEditText(qs(LoadResString(2322)));
+    setCaptionColour(TvmValLbl[0], true);
 }
 
+GrenzenForm::~GrenzenForm() = default;
+
+std::function<void()> GrenzenForm::menuAction(std::function<void()> handler) {
+    return [this, h = std::move(handler)] {
+        runPendingLeaveCheck();
+        h();
+    };
+}
+
+void GrenzenForm::buildMenus() {
+    MenuFile = addMenu("menuopen", 30);
+    MenuPrint = addSubMenu(MenuFile, "MenuPrint", 74);
+    MenuPrinterPrint =
+        addEntry(MenuPrint, "MenuPrinterPrint", 76, menuAction([this] { MenuPrinterPrint_Click(); }));
+    MenuPrinterPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    MenuLog = addEntry(MenuPrint, "MenuLog", 62, menuAction([this] { MenuLog_Click(); }));
+    MenuClose = addEntry(MenuFile, "Menuclose", 36, menuAction([this] { MenuClose_Click(); }));
+    addSeparator(MenuFile, "Scheiding1");
+    MenuExit = addEntry(MenuFile, "MenuExit", 48, menuAction([this] { MenuExit_Click(); }));
+
+    MenuTools = addMenu("menuTools", 29);
+    MenuPlot = addEntry(MenuTools, "MenuPlot", 72, menuAction([this] { MenuPlot_Click(); }));
+    MenuExtrpol = addSubMenu(MenuTools, "menuExtrPol", 50);
+    MenuAM = addSubMenu(MenuExtrpol, "MenuAM", 34);
+    auto handOver = [this](ToolsEntry e) { return menuAction([this, e] { toolsHandOver(e); }); };
+    MenuLand = addEntry(MenuAM, "MenuLand", 56, handOver(ToolsEntry::Land));
+    MenuJahr = addEntry(MenuAM, "MenuJahr", 54, handOver(ToolsEntry::Jahr));
+    MenuDist = addSubMenu(MenuExtrpol, "MenuDist", 44);
+    MenuLeid = addEntry(MenuDist, "MenuLeid", 60, handOver(ToolsEntry::Leidel));
+    MenuWilks = addEntry(MenuDist, "MenuWilks", 27, handOver(ToolsEntry::Wilks));
+    MenuTugg = addEntry(MenuDist, "MenuTugg", 28, handOver(ToolsEntry::Tugg));
+    MenuComp = addEntry(MenuTools, "MenuComp", 38);  // no action
+
+    MenuOptions = addMenu("MenuOptions", 31);
+    MenuColor = addEntry(MenuOptions, "MenuColor", 26);  // no action
+    MenuLanguage = addEntry(MenuOptions, "MenuLanguage", 58, menuAction([] { helpmenu::MenuLanguage_Click(); }));
+    MnuFont = addEntry(MenuOptions, "MnuFont", 24);  // no action
+    MenuOptions->menuAction()->setVisible(false);
+    MenuOptions->menuAction()->setEnabled(false);
+
+    MenuHelp = addMenu("MenuHelp", 52);
+    MenuHelpZoeken = addEntry(MenuHelp, "MenuHelpZoeken", 23, menuAction([this] { MenuHelpZoeken_Click(); }));
+    MenuHelpIndex = addEntry(MenuHelp, "MenuHelpIndex", 53, menuAction([this] { MenuHelpIndex_Click(); }));
+    addSeparator(MenuHelp, "scheiding3");
+    MenuReg = addEntry(MenuHelp, "MenuReg", 51);
+    MenuReg->setVisible(false);
+    MenuReg->setEnabled(false);
+    MenuAbout = addEntry(MenuHelp, "MenuAbout", 32, menuAction([this] { MenuAbout_Click(); }));
+}
+
+void GrenzenForm::buildControls() {
+    QWidget* b = body();
+    auto frame = [](QWidget* parent, const char* name, int caption, int tooltip = 0) {
+        return numbered(new QGroupBox(parent), name, caption, tooltip);
+    };
+    auto label = [](QWidget* parent, const char* name, int caption, int tooltip = 0) {
+        auto* l = numbered(new QLabel(parent), name, caption, tooltip);
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    auto textBox = [](QWidget* parent, const char* name, int tooltip) {
+        return numbered(new QLineEdit(parent), name, 0, tooltip);
+    };
+
+    IdentFrame = frame(b, "IdentFrame", 300);
+    twips::setGeometryTwips(IdentFrame, 480, 600, 11040, 2280);
+    NameLbl = label(IdentFrame, "NameLbl", 400, 401);
+    twips::setGeometryTwips(NameLbl, 240, 380, 2400, 300);
+    NameTxB = textBox(IdentFrame, "NameTxB", 401);
+    twips::setGeometryTwips(NameTxB, 2760, 340, 8040, 340);
+    SampSizLbl = label(IdentFrame, "SampSizLbl", 301, 304);
+    twips::setGeometryTwips(SampSizLbl, 240, 820, 2400, 300);
+    SampSizTxB = textBox(IdentFrame, "SampSizTxB", 304);
+    twips::setGeometryTwips(SampSizTxB, 2760, 780, 1200, 340);
+    DimLbl[0] = label(IdentFrame, "DimLbl(0)", 303, 309);
+    twips::setGeometryTwips(DimLbl[0], 240, 1260, 2400, 300);
+    DimCbo = listBox(IdentFrame, "DimCbo", 308, 309);
+    twips::setGeometryTwips(DimCbo, 2760, 1220, 2000, 340);
+    DurationLbl = label(IdentFrame, "DurationLbl", 364, 366);
+    twips::setGeometryTwips(DurationLbl, 240, 1740, 6000, 300);
+    DurationCmB = listBox(IdentFrame, "DurationCmB", 2322, 366);
+    twips::setGeometryTwips(DurationCmB, 6360, 1700, 2000, 340);
+
+    EnvirFrame = frame(b, "EnvirFrame", 2100, 2112);
+    twips::setGeometryTwips(EnvirFrame, 480, 3060, 11040, 1380);
+    TvmValLbl[0] = label(EnvirFrame, "TvmValLbl(0)", 2102, 2112);
+    twips::setGeometryTwips(TvmValLbl[0], 240, 380, 4200, 300);
+    TvmValTxB = textBox(EnvirFrame, "TvmValTxB", 2112);
+    twips::setGeometryTwips(TvmValTxB, 4560, 340, 1800, 340);
+    DimLbl[2] = label(EnvirFrame, "DimLbl(2)", 0);
+    twips::setGeometryTwips(DimLbl[2], 6480, 380, 2400, 300);
+    TvmValLbl[1] = label(EnvirFrame, "TvmValLbl(1)", 330, 2104);
+    twips::setGeometryTwips(TvmValLbl[1], 240, 860, 4200, 300);
+    RefPerCmb = listBox(EnvirFrame, "RefPerCmb", 330, 2104);
+    twips::setGeometryTwips(RefPerCmb, 4560, 820, 2400, 340);
+
+    AlphaFrame = frame(b, "AlphaFrame", 2099);
+    twips::setGeometryTwips(AlphaFrame, 480, 4620, 5400, 1380);
+    AlphaLbl[0] = label(AlphaFrame, "AlphaLbl(0)", 2103, 2106);
+    twips::setGeometryTwips(AlphaLbl[0], 240, 380, 2100, 300);
+    AlphaTxb = textBox(AlphaFrame, "AlphaTxb", 2106);
+    twips::setGeometryTwips(AlphaTxb, 2460, 340, 1200, 340);
+    ProcentLbl[1] = label(AlphaFrame, "ProcentLbl(1)", 0);
+    ProcentLbl[1]->setText(QStringLiteral("%"));
+    twips::setGeometryTwips(ProcentLbl[1], 3780, 380, 300, 300);
+    AlphaLbl[1] = label(AlphaFrame, "AlphaLbl(1)", 2101, 2107);
+    twips::setGeometryTwips(AlphaLbl[1], 240, 860, 2100, 300);
+    DeltaTxb = textBox(AlphaFrame, "DeltaTxb", 2107);
+    twips::setGeometryTwips(DeltaTxb, 2460, 820, 1200, 340);
+    ProcentLbl[0] = label(AlphaFrame, "ProcentLbl(0)", 0);
+    ProcentLbl[0]->setText(QStringLiteral("%"));
+    twips::setGeometryTwips(ProcentLbl[0], 3780, 860, 300, 300);
+
+    BoodschFrame = frame(b, "BoodschFrame", 0);
+    twips::setGeometryTwips(BoodschFrame, 6120, 4620, 5400, 1380);
+    BoodschLbl = label(BoodschFrame, "BoodschLbl", 0);
+    BoodschLbl->setWordWrap(true);
+    BoodschLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    twips::setGeometryTwips(BoodschLbl, 120, 120, 5160, 1180);
+
+    WindnrFrm = numbered(new QFrame(b), "WindnrFrm", 0);
+    WindnrFrm->setFrameShape(QFrame::Box);
+    twips::setGeometryTwips(WindnrFrm, 11040, 7800, 540, 360);
+    WindnrLbl = label(WindnrFrm, "WindnrLbl", 0);
+    twips::setGeometryTwips(WindnrLbl, 60, 40, 420, 280);
+
+    // The name and the sample size are shown, not edited.
+    NameTxB->setReadOnly(true);
+    SampSizTxB->setReadOnly(true);
+
+    // Tab order: the six fields, the tab strip, then the two locked boxes.
+    QWidget* order[] = {TvmValTxB, RefPerCmb, AlphaTxb, DeltaTxb, DimCbo, DurationCmB,
+                        TabGrenzen->bar(), NameTxB, SampSizTxB};
+    for (size_t k = 1; k < std::size(order); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+
+    visits_ = std::make_shared<FieldVisits>();
+    for (LimitsField f : kFields)
+        visits_->watch(fieldBox(f), {[this, f] { fieldEntered(f); }, [this, f] { fieldLeft(f); }});
+}
+
+void GrenzenForm::loadLists() {
+    // The unit list is sorted regardless of case; the other two keep the order of their entries.
+    QStringList units;
+    for (int i = 0; i < 7; ++i) units << qs(LoadResString(310 + 2 * i));
+    std::sort(units.begin(), units.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    DimCbo->addItems(units);
+    for (int i = 0; i <= 10; ++i) {
+        RefPerCmb->addItem(qs(LoadResString(334 + 2 * i)));
+        DurationCmB->addItem(qs(LoadResString(334 + 2 * i)));
+    }
+    RefPerCmb->addItems({QStringLiteral("1 month"), QStringLiteral("3 months"), QStringLiteral("1 year"),
+                         QStringLiteral("40 years"), QStringLiteral("life time")});
+    // No entry is chosen: the boxes show their placeholders.
+    for (QComboBox* c : {DimCbo, RefPerCmb, DurationCmB}) c->setCurrentIndex(-1);
+}
+
+// ---------------------------------------------------------------------------
 void GrenzenForm::Form_Activate() {
+    BasisStatus();
     G.VensterNaam = LoadResString(100);
+    if (G.InvoerModus == "R" || G.InvoerModus == "D") {
+        const int own = TabGrenzen->indexOfKey(QString::fromUtf8(tabkey::Grenzen.data(),
+                                                                static_cast<qsizetype>(tabkey::Grenzen.size())));
+        if (own >= 0) TabGrenzen->setCurrentIndexSilently(own);
+        WindnrLbl->setText(G.InvoerModus == "R" ? QStringLiteral("21a") : QStringLiteral("21b"));
+    }
+    IdentFrame->show();
+    NameTxB->setText(qs(G.Naam));
+    SampSizTxB->setText(qs(displayNumber(G.M)));
+}
+
+void GrenzenForm::tabClickFirst() {
+    runPendingLeaveCheck();
     BasisStatus();
 }
 
 void GrenzenForm::BasisStatus() {
+    StatusBepalen();
+    const LimitsStatusView v = LimitsBasisStatus(G);
+    NameTxB->setText(qs(v.nameText));
+    SampSizTxB->setText(qs(v.sampleSizeText));
+    DimLbl[2]->setText(qs(v.unitBesideOelv));
+    if (v.unitBoxText) DimCbo->setEditText(qs(*v.unitBoxText));
+    messageCaption_ = v.messageText;
+    BoodschLbl->setText(screenText(v.messageText));
+    BoodschFrame->setVisible(v.messageVisible);
+    BoodschLbl->show();
+    AlphaTxb->setText(qs(v.uText));
+    DeltaTxb->setText(qs(v.dText));
+    TvmValTxB->setText(qs(v.oelvText));
+    if (v.focus) fieldBox(*v.focus)->setFocus(Qt::OtherFocusReason);
+    TabGrenzen->show();
     buildStandardTabs();
     updateToolsMenu();
+    platform::setBusy(false);
+    update();
 }
+
+// ---------------------------------------------------------------------------
+QWidget* GrenzenForm::fieldBox(LimitsField f) const {
+    switch (f) {
+    case LimitsField::Oelv: return TvmValTxB;
+    case LimitsField::RefPeriod: return RefPerCmb;
+    case LimitsField::U: return AlphaTxb;
+    case LimitsField::D: return DeltaTxb;
+    case LimitsField::Unit: return DimCbo;
+    case LimitsField::Duration: return DurationCmB;
+    }
+    return TvmValTxB;
+}
+
+QLabel* GrenzenForm::captionOf(LimitsField f) const {
+    switch (f) {
+    case LimitsField::Oelv: return TvmValLbl[0];
+    case LimitsField::RefPeriod: return TvmValLbl[1];
+    case LimitsField::U: return AlphaLbl[0];
+    case LimitsField::D: return AlphaLbl[1];
+    case LimitsField::Unit: return DimLbl[0];
+    case LimitsField::Duration: return DurationLbl;
+    }
+    return TvmValLbl[0];
+}
+
+QString GrenzenForm::boxText(LimitsField f) const {
+    QWidget* w = fieldBox(f);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text();
+    return static_cast<QComboBox*>(w)->currentText();
+}
+
+void GrenzenForm::setBoxText(LimitsField f, const QString& text) {
+    QWidget* w = fieldBox(f);
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        line->setText(text);
+    else
+        static_cast<QComboBox*>(w)->setEditText(text);
+}
+
+void GrenzenForm::fieldEntered(LimitsField f) {
+    const LimitsEnterView v = LimitsFieldEntered(f, G);
+    if (v.stepLabel) WindnrLbl->setText(qs(*v.stepLabel));
+    if (v.text) setBoxText(f, qs(*v.text));
+    if (v.caption) setCaptionColour(captionOf(f), *v.caption == CaptionColour::Blue);
+    // The whole text is selected; a mouse click places its cursor after the focus arrives.
+    QWidget* w = fieldBox(f);
+    QLineEdit* line = qobject_cast<QLineEdit*>(w);
+    if (!line) line = static_cast<QComboBox*>(w)->lineEdit();
+    if (!line) return;
+    line->selectAll();
+    QTimer::singleShot(0, line, [w, line] {
+        if (w->hasFocus()) line->selectAll();
+    });
+}
+
+void GrenzenForm::fieldLeft(LimitsField f) {
+    const CaptionColour c = LimitsFieldLeft(f, str(boxText(f)));
+    setCaptionColour(captionOf(f), c == CaptionColour::Blue);
+}
+
+void GrenzenForm::runPendingLeaveCheck() { visits_->runPendingLeave(); }
+
+void GrenzenForm::hideEvent(QHideEvent* e) {
+    // Hidden by the program's navigation, not minimised by the user.
+    if (!e->spontaneous()) visits_->endVisit();
+    AnalysisWindow::hideEvent(e);
+}
+
+void GrenzenForm::setCaptionColour(QLabel* label, bool blue) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, blue ? QColor(0, 0, 255) : QApplication::palette().color(QPalette::ButtonText));
+    label->setPalette(p);
+    label->setProperty("blue", blue);
+}
+
+bool GrenzenForm::isBlue(const QLabel* label) { return label->property("blue").toBool(); }
+
+// ---------------------------------------------------------------------------
+LimitsLogTexts GrenzenForm::shownTexts() const {
+    LimitsLogTexts t;
+    t.caption = str(windowTitle());
+    t.messageCaption = messageCaption_;
+    t.identCaption = str(IdentFrame->title());
+    t.nameCaption = str(NameLbl->text());
+    t.nameText = str(NameTxB->text());
+    t.unitCaption = str(DimLbl[0]->text());
+    t.sampleSizeCaption = str(SampSizLbl->text());
+    t.durationCaption = str(DurationLbl->text());
+    t.oelvFrameCaption = str(EnvirFrame->title());
+    t.oelvCaption = str(TvmValLbl[0]->text());
+    t.unitBesideOelv = str(DimLbl[2]->text());
+    t.refPeriodCaption = str(TvmValLbl[1]->text());
+    t.percentFrameCaption = str(AlphaFrame->title());
+    t.uCaption = str(AlphaLbl[0]->text());
+    t.dCaption = str(AlphaLbl[1]->text());
+    return t;
+}
+
+void GrenzenForm::MenuLog_Click() { MenuLogAppend(LimitsLogBlock(G, shownTexts(), LogDateItemToday())); }

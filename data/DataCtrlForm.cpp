@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,6 +30,7 @@
 #include "data/ReportMenu.h"
 #include "data/TvmWriter.h"
 #include "platform/BusyCursor.h"
+#include "platform/FieldVisits.h"
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
 #include "platform/Printing.h"
@@ -67,21 +67,6 @@ W* numbered(W* w, const char* name, int caption, int tooltip = 0) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------
-void LimitBox::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
-    emit entered();
-    // A mouse click places the cursor after the focus arrives: select once it has.
-    if (e->reason() == Qt::MouseFocusReason) QTimer::singleShot(0, this, [this] { selectAll(); });
-}
-
-void LimitBox::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
-    emit left();
-}
 
 // ---------------------------------------------------------------------------
 DataCtrlForm::DataCtrlForm() : AnalysisWindow(FrameKind::DataCtrl, "DataCtrlForm") {
@@ -218,12 +203,12 @@ void DataCtrlForm::buildControls() {
     twips::setGeometryTwips(FrmDetec, 120, 1980, 4860, 2000);
     DetcLbl[0] = numbered(new QLabel(FrmDetec), "DetcLbl(0)", 1721, 1721);
     twips::setGeometryTwips(DetcLbl[0], 120, 160, 2400, 300);
-    DetecLTxb = numbered(new LimitBox(FrmDetec), "DetecLTxb", 0, 1721);
+    DetecLTxb = numbered(new QLineEdit(FrmDetec), "DetecLTxb", 0, 1721);
     DetecLTxb->setFont(fixed);
     twips::setGeometryTwips(DetecLTxb, 2640, 120, 2000, 360);
     DetcLbl[1] = numbered(new QLabel(FrmDetec), "DetcLbl(1)", 1722, 1722);
     twips::setGeometryTwips(DetcLbl[1], 120, 640, 2400, 300);
-    DetecUTxb = numbered(new LimitBox(FrmDetec), "DetecUTxb", 0, 1722);
+    DetecUTxb = numbered(new QLineEdit(FrmDetec), "DetecUTxb", 0, 1722);
     DetecUTxb->setFont(fixed);
     twips::setGeometryTwips(DetecUTxb, 2640, 600, 2000, 360);
     DegreesLbl[0] = numbered(new QLabel(FrmDetec), "DegreesLbl(0)", 1724, 1723);
@@ -231,10 +216,13 @@ void DataCtrlForm::buildControls() {
     DegreesLbl[1] = numbered(new QLabel(FrmDetec), "DegreesLbl(1)", 0, 1723);
     DegreesLbl[1]->setFont(fixed);
     twips::setGeometryTwips(DegreesLbl[1], 2640, 1480, 2000, 300);
-    connect(DetecLTxb, &LimitBox::entered, this, [this] { DetecLTxb_GotFocus(); });
-    connect(DetecUTxb, &LimitBox::entered, this, [this] { DetecUTxb_GotFocus(); });
-    connect(DetecLTxb, &LimitBox::left, this, [this] { DetecLTxb_LostFocus(); });
-    connect(DetecUTxb, &LimitBox::left, this, [this] { DetecUTxb_LostFocus(); });
+    visits_ = std::make_unique<platform::FieldVisits>();
+    visits_->watch(DetecLTxb, {.entered = [this] { DetecLTxb_GotFocus(); },
+                               .left = [this] { DetecLTxb_LostFocus(); },
+                               .selectAllAfterClick = true});
+    visits_->watch(DetecUTxb, {.entered = [this] { DetecUTxb_GotFocus(); },
+                               .left = [this] { DetecUTxb_LostFocus(); },
+                               .selectAllAfterClick = true});
 
     FileNmLbl = new QLabel(QStringLiteral("Location and Name of the *.TVM file:"), b);
     FileNmLbl->setObjectName("FileNmLbl");
@@ -458,7 +446,7 @@ void DataCtrlForm::DetecUTxb_LostFocus() { limitLeft(false); }
 void DataCtrlForm::limitLeft(bool lower) {
     if (inLimitLeave_) return;
     inLimitLeave_ = true;
-    LimitBox* box = lower ? DetecLTxb : DetecUTxb;
+    QLineEdit* box = lower ? DetecLTxb : DetecUTxb;
     double g = readNumber(KommaNaarPunt(trimBlanks(str(box->text()))));
     if (lower)
         ControleOndergrens(g);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <memory>
 #include <string>
 
 #include "app/WindowFrame.h"
@@ -17,22 +18,9 @@ class QLabel;
 class MeasurementGridView;
 class CommonDialog;
 struct RawDataLogTexts;
-
-// A text box that reports entering and leaving. Focus moves caused by another
-// window or a popup (a message box, a menu) are not reported, so a leave
-// check runs once per real leave.
-class LimitBox : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit LimitBox(QWidget* parent = nullptr) : QLineEdit(parent) {}
-signals:
-    void entered();
-    void left();
-
-protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-};
+namespace platform {
+class FieldVisits;
+}
 
 class DataCtrlForm : public AnalysisWindow {
     Q_OBJECT
@@ -55,8 +43,8 @@ public:
     QCheckBox* DetecChB = nullptr;
     QFrame* FrmDetec = nullptr;
     QLabel* DetcLbl[2] = {};
-    LimitBox* DetecLTxb = nullptr;
-    LimitBox* DetecUTxb = nullptr;
+    QLineEdit* DetecLTxb = nullptr;
+    QLineEdit* DetecUTxb = nullptr;
     QLabel* DegreesLbl[2] = {};
     QFrame* WindnrFrm = nullptr;
     QLabel* WindnrLbl = nullptr;
@@ -109,6 +97,7 @@ private:
     void gridRowsChanged();
     void gridCurrentMoved();
 
+    std::unique_ptr<platform::FieldVisits> visits_;
     std::string countCaption_;     // DegreesLbl(0) as the string table holds it
     std::string lastSaveName_;     // the name chosen in the save dialog last time
     bool inLimitLeave_ = false;

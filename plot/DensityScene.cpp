@@ -209,8 +209,9 @@ DensityScene TekenVerdeling(GlobalBAS& g, double W, double H, const DensityLabel
 
     const bool drawable = positiveFinite(g.GM) && std::isfinite(g.GSD) && g.GSD > 1;
 
-    // 4. Mean fallback.
-    if (drawable && !(g.AMu > 0)) g.AMu = FinneyGn(g.Df, g.GM, g.GSD);
+    // 4. The unbiased mean of these data. Only the descriptive and mean windows compute it, so the
+    // block may still hold the mean of an earlier data set (or none): take it afresh.
+    if (drawable) g.AMu = FinneyGn(g.Df, g.GM, g.GSD);
 
     // 5. Axes.
     const double yAxis = 0.9 * H + 60;

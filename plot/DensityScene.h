@@ -111,7 +111,8 @@ constexpr DensityRgb kDensityPointColour{0, 0, 255};
 
 // TekenVerdeling: the picture for the data block as it stands, on a picture box of
 // `width` x `height` twips, starting from the labels of the previous drawing.
-// Effects on the block: AMu := FinneyGn(Df, GM, GSD) when AMu is not above 0; LnGSD := ln GSD;
+// Effects on the block: AMu := FinneyGn(Df, GM, GSD) (also when it holds a mean of other data);
+// LnGSD := ln GSD;
 // Hulp2 := R and Hulp3 := the density maximum while drawing; Melding := the last text built
 // (the title). The test and mean contexts draw their markers only while their result belongs to
 // the data (TestStamp / MeanStamp current, a method of that window in Methode, the values finite);

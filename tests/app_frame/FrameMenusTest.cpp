@@ -177,11 +177,11 @@ TEST_F(FrameMenusTest, DensityPictureToggleAndItsOffEntry) {
     EXPECT_EQ(descriptForm().MenuVerd->text(), "Lognormal frequency distribution");
     EXPECT_FALSE(percExFormLoaded()) << "a window not created yet is left alone";
 
-    // Its close box is "Off": no quit question, the openers' entries reset.
+    // Its close box only hides it: no quit question, the openers' entries stay as they are.
     uclForm().MenuVerd_Click();
     verdelingForm().close();
     EXPECT_FALSE(verdelingForm().isVisible());
-    EXPECT_EQ(uclForm().MenuVerd->text(), "Lognormal frequency distribution");
+    EXPECT_EQ(uclForm().MenuVerd->text(), "Close Image");
     EXPECT_EQ(messages.count(), 0u);
 }
 }  // namespace

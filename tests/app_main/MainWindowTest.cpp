@@ -13,6 +13,7 @@
 #include "core/InputChecks.h"
 #include "data/DataCtrlForm.h"
 #include "data/DescriptForm.h"
+#include "platform/UpDownControl.h"
 
 namespace {
 

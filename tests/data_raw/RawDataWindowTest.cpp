@@ -334,6 +334,8 @@ TEST_F(RawDataWindow, FocusLeavingToAnotherWindowChecksNothing) {
     readSeries({2, 4, 8, 16, 32}, "/data/a.tvm");
     DataCtrlForm& w = shown();
     w.DetecChB->setChecked(true);
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);  // the user is in the box
+    QCoreApplication::sendEvent(w.DetecLTxb, &in);
     w.DetecLTxb->setText("0");
     QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QCoreApplication::sendEvent(w.DetecLTxb, &out);

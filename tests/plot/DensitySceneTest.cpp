@@ -17,6 +17,7 @@
 #include "core/ResultStamp.h"
 #include "core/StringTable.h"
 #include "plot/DensityScene.h"
+#include "tests/plot/DensityTestData.h"
 
 namespace {
 
@@ -34,17 +35,8 @@ double num(const std::string& s) {
 // A data set as the windows leave it, with the result of the given context stamped.
 GlobalBAS dataSet(double gm, double gsd) {
     GlobalBAS g;
-    g.CR = "\r";
-    g.Naam = "  weld  ";
-    g.Dimensie = "mg/m3";
-    g.M = 10;
-    g.Df = 9;
-    g.GM = gm;
-    g.GSD = gsd;
-    g.AlphaU = 95;
-    g.DeltaD = 70;
-    g.TvmVal = 5.0;
-    g.VensterNaam = LoadResString(84);
+    loadDensityData(g, gm, gsd);
+    g.Naam = "  weld  ";  // the title trims it
     return g;
 }
 
@@ -129,7 +121,7 @@ TEST(DensityScene, MatchesALiteralRunOfTheDrawingLoop) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GlobalBAS g = dataSet(c.gm, c.gsd);
-        g.AMu = c.amu;
+        g.AMu = 7;  // a mean left by an earlier data set
         if (c.context == "T") asTest(g, c.limit, c.t);
         if (c.context == "M") asMean(g, c.limit, c.t);
         const DensityScene sc = TekenVerdeling(g, c.w, c.h, densityDesignLabels(), kClock);
@@ -137,6 +129,7 @@ TEST(DensityScene, MatchesALiteralRunOfTheDrawingLoop) {
                            : c.context == "T" ? DensityPictureKind::Test
                                               : DensityPictureKind::Mean);
         EXPECT_NEAR(sc.rangeRatio, c.R, 1e-12 * c.R);
+        EXPECT_NEAR(g.AMu, c.amu, 1e-12 * c.amu);
         EXPECT_EQ(sc.labels[L::XasLbl2].text, c.axis);
         // A ratio that lands on R exactly is drawn; the literal loop may lose it to rounding.
         if (c.boundary) {
@@ -168,7 +161,6 @@ TEST(DensityScene, MatchesALiteralRunOfTheDrawingLoop) {
 
 TEST(DensityScene, DescriptiveGm1Gsd2) {
     GlobalBAS g = dataSet(1, 2);
-    g.AMu = 1.3;
     const DensityScene sc = draw(g);
     ASSERT_EQ(sc.points.size(), 759u);
     EXPECT_NEAR(sc.points[0].x, 0.9 * kW / 64 / 3 + 60, 1e-9);  // r0 = 1/64 of GM, the axis ends at 3
@@ -210,7 +202,7 @@ TEST(DensityScene, DescriptiveGm1Gsd2) {
     EXPECT_EQ(lb[L::GSDPercLbl0].text, "2\rmg/m3");
     EXPECT_EQ(lb[L::GSDPercLbl1].text, "GM*GSD\r84.13%");
     EXPECT_DOUBLE_EQ(lb[L::GSDPercLbl1].top, kH / 4 - 60);
-    EXPECT_EQ(lb[L::AMuLbl0].text, "1.3\rmg/m3");
+    EXPECT_EQ(lb[L::AMuLbl0].text, "1.2\rmg/m3");  // 1.2363 with the precision of a new block
     EXPECT_EQ(lb[L::AMuLbl1].text, "AMu");
     for (L id : {L::TvmValLbl0, L::TvmValLbl1, L::UTLLbl0, L::UTLLbl1, L::UCLLbl0, L::UCLLbl3})
         EXPECT_FALSE(lb[id].visible) << lb[id].name;
@@ -270,8 +262,8 @@ TEST(DensityScene, MeanContextLandAndJahr) {
         GlobalBAS g = dataSet(1, 2);
         const int digits = G.AantalCijfers;
         G.AantalCijfers = 3;  // the display pattern reads the program's block
-        g.AMu = 1.27;
         asMean(g, 2.345, 1.8, method, 95);
+        const double amu = 1.2363121949821392;  // Finney's mean of GM 1, GSD 2, Df 9 (fixture script)
         const DensityScene sc = draw(g);
         ASSERT_EQ(sc.kind, DensityPictureKind::Mean);
         const auto& lb = sc.labels;
@@ -280,12 +272,12 @@ TEST(DensityScene, MeanContextLandAndJahr) {
         EXPECT_EQ(lb[L::LblKoptekst].text,
                   LoadResString(2510) + "\rof weld\r" + LoadResString(land ? 2431 : 2430));
         EXPECT_EQ(lb[L::AMuLbl0].text, "\rAMu");
-        EXPECT_EQ(lb[L::AMuLbl1].text, "1.27\rmg/m3");
+        EXPECT_EQ(lb[L::AMuLbl1].text, "1.236\rmg/m3");
         EXPECT_EQ(lb[L::TvmValLbl0].text, "2.35\rmg/m3");  // the limit's pattern cut to 4 characters
         EXPECT_EQ(lb[L::TvmValLbl1].text, "A(AM>H)=\r95.0%");
         EXPECT_EQ(lb[L::UCLLbl0].text, "1.8\rmg/m3");
         EXPECT_EQ(lb[L::UCLLbl1].text, "UCL70.0%");
-        EXPECT_EQ(lb[L::UCLLbl2].text, densityValueText(1.27 * 1.27 / 1.8) + "\rmg/m3");
+        EXPECT_EQ(lb[L::UCLLbl2].text, "0.849\rmg/m3");  // AMu^2 / UCL = 0.84916
         EXPECT_EQ(lb[L::UCLLbl3].text, "UCL30.0%");
         EXPECT_EQ(lb[L::UCLLbl3].anchor, DensityAnchor::Right);
         EXPECT_EQ(lb[L::UTLLbl0].tooltip, "");
@@ -293,7 +285,7 @@ TEST(DensityScene, MeanContextLandAndJahr) {
         // AMu, limit, UCL and AMu^2/UCL lines; the two UCL lines lie symmetric around AMu on a log scale.
         ASSERT_EQ(sc.lines.size(), 7u);
         const auto conc = [&](const DensityLine& ln) { return (ln.x1 - 60) / (0.9 * kW) * sc.rangeRatio * g.GM; };
-        EXPECT_NEAR(std::log(conc(sc.lines[5])) + std::log(conc(sc.lines[6])), 2 * std::log(1.27), 1e-12);
+        EXPECT_NEAR(std::log(conc(sc.lines[5])) + std::log(conc(sc.lines[6])), 2 * std::log(amu), 1e-12);
         G.AantalCijfers = digits;
     }
 }
@@ -346,7 +338,6 @@ TEST(DensityScene, ResultsOfOtherDataAreNotDrawn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         GlobalBAS g = dataSet(2, 2.5);
-        g.AMu = 3;
         c.setUp(g);
         const DensityScene sc = draw(g);
         EXPECT_EQ(sc.kind, DensityPictureKind::Descriptive);
@@ -410,7 +401,6 @@ TEST(DensityScene, CurveLoopGuardsEndAtOnceWithABoundedRow) {
     }
     {   // UCL / GM = 1e60: r0 = (UCL/GM)^-6 underflows to 0 in plain arithmetic.
         GlobalBAS g = dataSet(1e-4, 2);
-        g.AMu = 2e-4;
         asMean(g, 5, 1e56);
         const DensityScene sc = draw(g);
         ASSERT_EQ(sc.kind, DensityPictureKind::Mean);
@@ -435,13 +425,17 @@ TEST(DensityScene, CurveLoopGuardsEndAtOnceWithABoundedRow) {
     EXPECT_EQ(draw(narrow).points.size(), 41267u);
 }
 
-TEST(DensityScene, UnbiasedMeanIsComputedWhenMissing) {
-    GlobalBAS g = dataSet(2, 1.8);
-    g.AMu = 0;
-    const DensityScene sc = draw(g);
-    const double amu = FinneyGn(9, 2, 1.8);
-    EXPECT_DOUBLE_EQ(g.AMu, amu);
-    EXPECT_DOUBLE_EQ(sc.lines[5].x1, 0.9 * kW * amu / 2 / (1.5 * 1.8) + 60);
+// The mean marker belongs to the data on screen: a mean never computed (0) or left by an earlier
+// data set is replaced and stored.
+TEST(DensityScene, UnbiasedMeanIsThatOfTheDataOnScreen) {
+    for (double left : {0.0, -1.0, 7.0}) {
+        GlobalBAS g = dataSet(2, 1.8);
+        g.AMu = left;
+        const DensityScene sc = draw(g);
+        const double amu = FinneyGn(9, 2, 1.8);
+        EXPECT_DOUBLE_EQ(g.AMu, amu);
+        EXPECT_DOUBLE_EQ(sc.lines[5].x1, 0.9 * kW * amu / 2 / (1.5 * 1.8) + 60);
+    }
 }
 
 TEST(DensityScene, LabelsNotTouchedKeepTheEarlierDrawing) {

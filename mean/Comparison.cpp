@@ -1,0 +1,268 @@
+#include "mean/Comparison.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/DisplayPattern.h"
+#include "core/Distributions.h"
+#include "core/GlobalBAS.h"
+#include "core/StringTable.h"
+
+namespace {
+
+const char* const kHelpFile = "Tarvowin.chm";
+
+bool positiveFinite(double v) { return std::isfinite(v) && v > 0; }
+bool aboveOneFinite(double v) { return std::isfinite(v) && v > 1; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+CurrentSampleView CurrentSample(const GlobalBAS& g) {
+    CurrentSampleView v;
+    v.refDurCaption = g.Duration.empty() ? std::string() : LoadResString(364) + "  " + g.Duration;
+    if (g.RegressieSchatting) {
+        v.frameTooltip = LoadResString(2832);
+        v.frameHelp = 101050;
+        std::string estimate = LoadResString(1760);  // "estimates:" less its last two characters
+        estimate.resize(estimate.size() >= 2 ? estimate.size() - 2 : 0);
+        const std::string head = g.DetectieTekst + " Rankit " + estimate;
+        v.gmCaption = head + " GMg=";
+        v.gsdCaption = head + " GSDg=";
+    } else {
+        v.frameTooltip = LoadResString(2830);
+        v.frameHelp = 101210;
+        v.gmCaption = LoadResString(2006);
+        v.gsdCaption = LoadResString(2008);
+    }
+    v.frameCaption = v.frameTooltip + " " + g.Naam;
+    if (!g.Dimensie.empty()) v.frameCaption += " " + LoadResString(303) + " " + g.Dimensie;
+    v.dimText = g.Dimensie;
+    v.sampSizeText = displayNumber(g.M);
+    v.gmText = displayNumber(g.GM);
+    v.gsdText = displayNumber(g.GSD);
+    return v;
+}
+
+void TakeFirstReferenceValues(GlobalBAS& g) {
+    if (g.Mref == 0) g.Mref = g.M;
+    if (g.GMref == 0) g.GMref = g.GM;
+    if (g.GSDref == 0) g.GSDref = g.GSD;
+}
+
+std::string IntroText() { return LoadResString(2805) + LoadResString(2810) + LoadResString(2815); }
+
+std::string KindExplanation(const GlobalBAS& g) {
+    return LoadResString(2890) + g.CR + LoadResString(2900) + ": " + LoadResString(2885) + LoadResString(2860) +
+           g.CR + LoadResString(3000) + ": " + LoadResString(2885) + LoadResString(2855);
+}
+
+MsgRequest StartQuestion() {
+    MsgRequest r;
+    r.title = LoadResString(2818);
+    r.text = LoadResString(2820);
+    r.buttons = MsgButtons::YesNo;
+    r.icon = MsgIcon::Question;
+    r.defaultButton = 0;
+    r.help = true;
+    r.helpFile = kHelpFile;
+    r.helpContext = 100700;
+    return r;
+}
+
+MsgRequest GsdQuestion() {
+    MsgRequest r;
+    r.title = LoadResString(2940);
+    r.text = LoadResString(2945);
+    r.buttons = MsgButtons::YesNoCancel;
+    r.icon = MsgIcon::Question;
+    r.defaultButton = 1;
+    r.help = true;
+    r.helpFile = kHelpFile;
+    r.helpContext = 100740;
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+double TwoSidedPercent(double A) { return A < 50 ? 2 * A : 2 * (100 - A); }
+
+double WelchDegreesOfFreedom(double Df, double DfRef, double a, double b) {
+    const double v = Df * DfRef * (a + b) * (a + b) / (DfRef * a * a + Df * b * b);
+    return std::max(1.0, std::floor(v + 1E-9));
+}
+
+std::string GsdDecision(MsgAnswer answer, double gsdTwoSided) {
+    switch (answer) {
+    case MsgAnswer::Yes: return "Y";
+    case MsgAnswer::No: return "N";
+    default: return gsdTwoSided < 5 ? "A" : "P";
+    }
+}
+
+bool PooledDecision(const std::string& GSDGelijk) { return GSDGelijk == "Y" || GSDGelijk == "P"; }
+
+PopulationTests ComparePopulation(const GlobalBAS& g) {
+    const double s1 = std::log(g.GSD), s2 = std::log(g.GSDref);
+    PopulationTests r;
+    r.X = std::sqrt(g.Df) * s1 / s2;
+    r.gsdUpper = 100 * ChiKwadraatP(g.Df, r.X);
+    r.gsdTwoSided = TwoSidedPercent(r.gsdUpper);
+    r.t = (std::log(g.GM) - std::log(g.GMref)) * std::sqrt(g.Df + 1) / s1;
+    r.gmUpper = 100 * StudentTP(g.Df, r.t);
+    r.gmTwoSided = TwoSidedPercent(r.gmUpper);
+    return r;
+}
+
+VarianceTest CompareVariances(const GlobalBAS& g) {
+    const double ratio = std::log(g.GSD) / std::log(g.GSDref);
+    VarianceTest r;
+    r.F = ratio * ratio;
+    r.upper = 100 * FVerdelingP(g.Df, g.DfRef, r.F);
+    r.twoSided = TwoSidedPercent(r.upper);
+    return r;
+}
+
+MeanTest CompareMeans(const GlobalBAS& g, bool pooled) {
+    const double s1 = std::log(g.GSD), s2 = std::log(g.GSDref);
+    const double N1 = g.Df + 1, N2 = g.DfRef + 1;
+    const double diff = std::log(g.GMref) - std::log(g.GM);
+    MeanTest r;
+    r.pooled = pooled;
+    if (pooled) {
+        const double sp = std::sqrt((g.Df * s1 * s1 + g.DfRef * s2 * s2) / (g.Df + g.DfRef));
+        r.t = diff / sp * std::sqrt(N1 * N2 / (N1 + N2));
+        r.df = g.Df + g.DfRef;
+    } else {
+        const double a = s1 * s1 / N1, b = s2 * s2 / N2;
+        r.t = diff / std::sqrt(a + b);
+        r.df = WelchDegreesOfFreedom(g.Df, g.DfRef, a, b);
+    }
+    r.upper = 100 * StudentTP(r.df, r.t);
+    r.twoSided = TwoSidedPercent(r.upper);
+    return r;
+}
+
+CombinedSample CombineSamples(const GlobalBAS& g) {
+    const double s1 = std::log(g.GSD), s2 = std::log(g.GSDref);
+    const double m1 = std::log(g.GM), m2 = std::log(g.GMref);
+    const double N1 = g.Df + 1, N2 = g.DfRef + 1, Nc = N1 + N2;
+    CombinedSample r;
+    r.GM = std::exp((N1 * m1 + N2 * m2) / Nc);
+    // The sum of squares of all log values about their common mean, written as the
+    // within-sample sums plus the between-sample term so that it cannot cancel below 0.
+    const double d = m1 - m2;
+    const double ss = g.Df * s1 * s1 + g.DfRef * s2 * s2 + N1 * N2 / Nc * d * d;
+    r.GSD = std::exp(std::sqrt(ss / (Nc - 1)));
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+ComparisonFault FindComparisonFault(const GlobalBAS& g) {
+    const bool sample = g.RefType == "S";
+    if (!sample && g.RefType != "P") return ComparisonFault::None;
+    if (!positiveFinite(g.GM) || !aboveOneFinite(g.GSD) || !(g.Df >= 1) || !std::isfinite(g.Df))
+        return ComparisonFault::CurrentSample;
+    if (sample && !(g.Mref >= 2 && g.Mref <= 30000 && std::floor(g.Mref) == g.Mref))
+        return ComparisonFault::ReferenceSize;
+    if (!positiveFinite(g.GMref)) return ComparisonFault::ReferenceGM;
+    if (!aboveOneFinite(g.GSDref)) return ComparisonFault::ReferenceGSD;
+    return ComparisonFault::None;
+}
+
+MsgRequest ComparisonFaultMessage(ComparisonFault fault, const std::string& refType) {
+    const bool sample = refType == "S";
+    MsgRequest r;
+    r.buttons = MsgButtons::Ok;
+    r.icon = MsgIcon::Exclamation;
+    switch (fault) {
+    case ComparisonFault::None: break;
+    case ComparisonFault::CurrentSample:
+        r.title = LoadResString(2830);
+        r.text = "No comparison: the current data need a GM above 0, a GSD above 1 and at least "
+                 "one degree of freedom.";
+        break;
+    case ComparisonFault::ReferenceSize:
+        r.title = LoadResString(370);
+        r.text = "No comparison: the reference sample size Mref must be a whole number from 2 to 30000.";
+        break;
+    case ComparisonFault::ReferenceGM:
+        r.title = LoadResString(770);
+        r.text = sample ? "No comparison: the reference sample location GMref must be above 0."
+                        : "No comparison: the reference population location EXP(mu) must be above 0.";
+        break;
+    case ComparisonFault::ReferenceGSD:
+        r.title = LoadResString(790);
+        r.text = sample ? "No comparison: the reference sample dispersion GSDref must be above 1."
+                        : "No comparison: the reference population dispersion EXP(sigma) must be above 1.";
+        break;
+    }
+    return r;
+}
+
+ComparisonResult RunComparison(GlobalBAS& g, const std::function<void(const std::string&)>& showGsdText) {
+    ComparisonResult r;
+    if (g.RefType != "S" && g.RefType != "P") return r;
+    r.fault = FindComparisonFault(g);
+    if (r.fault != ComparisonFault::None) {
+        r.outcome = ComparisonResult::Outcome::Refused;
+        const MsgRequest m = ComparisonFaultMessage(r.fault, g.RefType);
+        g.MeldingTitel = m.title;
+        g.Melding = m.text;
+        MsgBox(m);
+        return r;
+    }
+    g.DfRef = g.Mref - 1;
+    if (g.RefType == "P") {
+        r.outcome = ComparisonResult::Outcome::Population;
+        r.population = ComparePopulation(g);
+        r.gsdText = displayNumber(r.population.gsdTwoSided);
+        r.gmText = displayNumber(r.population.gmTwoSided);
+        return r;
+    }
+    r.outcome = ComparisonResult::Outcome::Sample;
+    r.variances = CompareVariances(g);
+    r.gsdText = displayNumber(r.variances.twoSided);
+    if (showGsdText) showGsdText(r.gsdText);
+    const MsgRequest q = GsdQuestion();
+    g.MeldingTitel = q.title;
+    g.Melding = q.text;
+    g.GSDGelijk = GsdDecision(MsgBox(q), r.variances.twoSided);
+    r.means = CompareMeans(g, PooledDecision(g.GSDGelijk));
+    r.gmText = displayNumber(r.means.twoSided);
+    r.dfCaption = LoadResString(r.means.pooled ? 3130 : 3140);
+    r.combined = CombineSamples(g);
+    r.dfText = displayNumber(r.means.df);
+    r.gmCombText = displayNumber(r.combined.GM);
+    r.gsdCombText = displayNumber(r.combined.GSD);
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+LogBlock ComparisonLogBlock(const ComparisonShown& s, const std::string& refType) {
+    LogBlock b;
+    b.push_back(s.caption);
+    b.push_back(s.intro);
+    b.emplace_back();
+    b.push_back(s.currentCaption);
+    b.push_back(LogLine(s.sampSizeCaption).tab(80).text(s.sampSizeText).tab(100).text(s.refDurCaption));
+    b.push_back(LogLine(s.gmCaption).tab(80).text(s.gmText).tab(105).text(s.dimText));
+    b.push_back(LogLine(s.gsdCaption).tab(80).text(s.gsdText));
+    b.emplace_back();
+    b.push_back(s.referenceCaption);
+    b.push_back(LogLine(s.refSizeCaption).tab(80).text(s.refSizeText));
+    b.push_back(LogLine(s.refGmCaption).tab(80).text(s.refGmText).tab(105).text(s.dimText));
+    b.push_back(LogLine(s.refGsdCaption).tab(80).text(s.refGsdText));
+    b.emplace_back();
+    b.push_back(s.inferenceCaption);
+    b.push_back(LogLine(s.gmInfCaption).tab(80).text(s.gmInfText).text("%"));
+    b.push_back(LogLine(s.gsdInfCaption).tab(80).text(s.gsdInfText));
+    b.emplace_back();
+    if (refType == "S") {
+        b.push_back(s.combinedCaption);
+        b.push_back(LogLine(s.combDfCaption).tab(80).text(s.combDfText).tab(100).text(s.refDurCaption));
+        b.push_back(LogLine(s.combGmCaption).tab(80).text(s.combGmText).tab(105).text(s.dimText));
+        b.push_back(LogLine(s.combGsdCaption).tab(80).text(s.combGsdText));
+        b.emplace_back();
+    }
+    return b;
+}

@@ -1,0 +1,128 @@
+#include "platform/FieldVisits.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace platform {
+namespace {
+// Focus moves to or from another window or a popup: not a visit, not a leave.
+bool isWindowSwitch(int reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+}  // namespace
+
+FieldVisits::FieldVisits(QObject* parent) : QObject(parent) {}
+
+FieldVisits::~FieldVisits() {
+    for (const Field& f : fields_) f.box->removeEventFilter(this);
+}
+
+void FieldVisits::watch(QWidget* box, Handlers handlers) {
+    if (!box || find(box)) return;
+    fields_.push_back({box, std::move(handlers), false});
+    box->installEventFilter(this);
+    auto edited = [this, box] {
+        if (Field* f = find(box)) f->pending = true;
+    };
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        connect(line, &QLineEdit::textEdited, this, edited);
+    } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
+        if (combo->lineEdit()) connect(combo->lineEdit(), &QLineEdit::textEdited, this, edited);
+        connect(combo, &QComboBox::activated, this, edited);
+    }
+    // A box destroyed before the group is forgotten.
+    connect(box, &QObject::destroyed, this, [this, box] {
+        if (visiting_ == box) visiting_ = nullptr;
+        std::erase_if(fields_, [box](const Field& f) { return f.box == box; });
+    });
+}
+
+bool FieldVisits::eventFilter(QObject* watched, QEvent* event) {
+    if (forwarding_) return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) {
+        Field* f = find(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (!f || !f->h.enterKey || (key != Qt::Key_Return && key != Qt::Key_Enter)) return false;
+        if (depth_ == 0) {
+            f->pending = false;
+            run(f->h.enterKey);
+        }
+        return true;
+    }
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
+    Field* f = find(watched);
+    if (!f) return false;
+    const int reason = static_cast<QFocusEvent*>(event)->reason();
+    // The box handles the event first (its cursor and selection), then the window's handler.
+    forwarding_ = true;
+    QCoreApplication::sendEvent(watched, event);
+    forwarding_ = false;
+    if (Field* again = find(watched)) {
+        if (type == QEvent::FocusIn)
+            focusIn(*again, reason);
+        else
+            focusOut(*again, reason);
+    }
+    return true;
+}
+
+void FieldVisits::focusIn(Field& f, int reason) {
+    // The window getting the activation back returns the focus to the box being visited.
+    if (isWindowSwitch(reason) && visiting_ == f.box) return;
+    visiting_ = f.box;
+    f.pending = true;
+    QWidget* box = f.box;
+    const bool selectLater = f.h.selectAllAfterClick && reason == Qt::MouseFocusReason;
+    run(f.h.entered);
+    if (selectLater) {
+        QTimer::singleShot(0, box, [box] {
+            if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+            else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
+                combo->lineEdit()->selectAll();
+        });
+    }
+}
+
+void FieldVisits::focusOut(Field& f, int reason) {
+    if (isWindowSwitch(reason) || visiting_ != f.box) return;
+    visiting_ = nullptr;
+    // A box hidden or disabled by the window's own code is not being left by the user.
+    if (depth_ > 0 || !f.pending || !f.box->isVisible() || !f.box->isEnabled()) return;
+    f.pending = false;
+    run(f.h.left);
+}
+
+void FieldVisits::runPendingLeave() {
+    Field* f = find(visiting_);
+    if (!f || depth_ > 0 || !f->pending) return;
+    f->pending = false;
+    run(f->h.left);
+}
+
+void FieldVisits::endVisit() { visiting_ = nullptr; }
+
+FieldVisits::Field* FieldVisits::find(const QObject* box) {
+    if (!box) return nullptr;
+    for (Field& f : fields_)
+        if (f.box == box) return &f;
+    return nullptr;
+}
+
+void FieldVisits::run(const std::function<void()>& handler) {
+    if (!handler) return;
+    // A copy: the handler may watch further boxes. It may also destroy the group (the end of the
+    // program): the count is not touched then.
+    const std::function<void()> h = handler;
+    QPointer<FieldVisits> self(this);
+    ++depth_;
+    h();
+    if (self) --depth_;
+}
+
+}  // namespace platform
