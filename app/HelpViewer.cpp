@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/WindowFrame.h"
 #include "platform/Twips.h"
 
 // The pages are linked into the program's library; register them before first use.
@@ -179,6 +182,31 @@ bool isProgramHelpFile(const QString& helpFile) {
                QStringLiteral("Tarvowin.chm"), Qt::CaseInsensitive) == 0;
 }
 
+QRect helpWindowPlace(const QRect& owner, const QSize& preferred, int minimumWidth, const QRect& screen) {
+    const int screenRight = screen.x() + screen.width();
+    const int screenBottom = screen.y() + screen.height();
+    if (owner.isNull()) {
+        const QSize size = preferred.boundedTo(screen.size());
+        return {screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2,
+                size.width(), size.height()};
+    }
+    const int rightRoom = std::max(0, screenRight - (owner.x() + owner.width()));
+    const int leftRoom = std::max(0, owner.x() - screen.x());
+    const bool rightSide = rightRoom >= preferred.width() || (leftRoom < preferred.width() && rightRoom >= leftRoom);
+    const int room = rightSide ? rightRoom : leftRoom;
+    int width = std::min(preferred.width(), screen.width());
+    int x;
+    if (room >= std::min(width, std::max(minimumWidth, 1))) {
+        width = std::min(width, room);
+        x = rightSide ? owner.x() + owner.width() : owner.x() - width;
+    } else {
+        x = rightSide ? screenRight - width : screen.x();
+    }
+    const int height = std::min(owner.height() > 0 ? owner.height() : preferred.height(), screen.height());
+    const int y = std::clamp(owner.y(), screen.y(), screenBottom - height);
+    return {x, y, width, height};
+}
+
 // ---------------------------------------------------------------------------
 
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
@@ -288,9 +316,33 @@ bool HelpViewer::open(const platform::HelpRequest& request) {
     case platform::HelpCommand::Search: showSearch(); break;
     case platform::HelpCommand::Context: showContext(request.context); break;
     }
+    if (!isVisible()) placeBesideProgram();
     followModal();
     bringToFront();
     return true;
+}
+
+void HelpViewer::placeBesideProgram() {
+    // The window asking for help: a modal box or dialog, else the program's active window.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner || owner == this) owner = QApplication::activeWindow();
+    if (!owner || owner == this) owner = activeForm();
+    if (owner && !owner->isVisible()) owner = nullptr;
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // The title bar and borders: those of the owner stand in for the help window's own, which
+    // are known only once it is shown.
+    QMargins frame;
+    if (owner) {
+        const QRect outer = owner->frameGeometry(), inner = owner->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    }
+    const QSize preferred(twips::toPixels(11000) + frame.left() + frame.right(),
+                          twips::toPixels(8000) + frame.top() + frame.bottom());
+    const QRect place = helpWindowPlace(owner ? owner->frameGeometry() : QRect(), preferred,
+                                        twips::toPixels(7200), screen->availableGeometry());
+    setGeometry(place.marginsRemoved(frame));
 }
 
 void HelpViewer::followModal() {

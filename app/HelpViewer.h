@@ -5,6 +5,7 @@
 // index or the search shown, or at the page of a context number.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -36,6 +37,13 @@ QString helpTopicText(const QString& file);
 QStringList searchHelpTopics(const QString& words);
 // Whether `helpFile` names the program's help ("Tarvowin.chm", any folder, any case).
 bool isProgramHelpFile(const QString& helpFile);
+
+// Where the help window opens (frame rectangles, title bar included): beside `owner` on the side
+// with room for `preferred` (the right one first), else narrowed to the wider free side while
+// that leaves at least `minimumWidth`, else at the screen's edge on the wider side; as high as
+// the owner and level with it. Always wholly inside `screen`. Without an owner (null rectangle)
+// it is centred on the screen.
+QRect helpWindowPlace(const QRect& owner, const QSize& preferred, int minimumWidth, const QRect& screen);
 
 class HelpViewer : public QWidget {
     Q_OBJECT
@@ -69,6 +77,7 @@ protected:
 
 private:
     void filterIndex(const QString& start);
+    void placeBesideProgram();
     void bringToFront();
     // While a modal dialog or box is open (a Help button), the help window belongs to it, so it
     // is not blocked; when the dialog goes, the help window stays on its own.

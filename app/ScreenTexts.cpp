@@ -80,7 +80,15 @@ void menuRule(QAction* a) {
     const QString tag = tagOf(a);
     const int n = numericValue(tag.isEmpty() ? a->text() : tag);
     QString t;
-    if (lookup(n, t)) a->setText(t);
+    if (!lookup(n, t)) return;
+    // A caption "-" is a separator: the line alone, no text beside it (some styles draw a
+    // separator's text as a section title).
+    if (a->isSeparator() || t == QStringLiteral("-")) {
+        a->setSeparator(true);
+        a->setText(QString());
+        return;
+    }
+    a->setText(t);
 }
 
 void visit(QObject* o);

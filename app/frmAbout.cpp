@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -20,6 +21,23 @@ namespace {
 QPointer<frmAbout>& instance() {
     static QPointer<frmAbout> p;
     return p;
+}
+
+// Lines for a word-wrapping label, each a paragraph whose wrapped part keeps the line's indent:
+// its leading blanks and a list dash "-" hang, so a continuation starts under the text after them.
+QString hangingIndentHtml(const QString& text, const QFont& font) {
+    const QFontMetrics fm(font);
+    QString html;
+    for (const QString& line : text.split(u'\n')) {
+        qsizetype lead = 0;
+        while (lead < line.size() && line[lead] == u' ') ++lead;
+        if (lead < line.size() && line[lead] == u'-') ++lead;
+        const int hang = fm.horizontalAdvance(line.left(lead));
+        html += QStringLiteral("<p style=\"margin:0; margin-left:%1px; text-indent:-%1px; white-space:pre-wrap\">%2</p>")
+                    .arg(hang)
+                    .arg(line.toHtmlEscaped());
+    }
+    return html;
 }
 
 QLabel* label(QWidget* parent, const char* name, double left, double top, double width, double height) {
@@ -81,7 +99,8 @@ void frmAbout::Form_Load() {
         if (n > 104) description += G.CR;
         description += LoadResString(n);
     }
-    lblDescription->setText(platform::screenText(description));
+    lblDescription->setTextFormat(Qt::RichText);
+    lblDescription->setText(hangingIndentHtml(platform::screenText(description), lblDescription->font()));
     lblDisclaimer->setText(platform::screenText(LoadResString(103)));
 }
 

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QHideEvent>
 #include <QGroupBox>
@@ -15,7 +13,6 @@
 #include <QPalette>
 #include <QStringList>
 #include <QTabBar>
-#include <QTimer>
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -30,102 +27,8 @@
 #include "core/StringTable.h"
 #include "data/LogFile.h"
 #include "platform/BusyCursor.h"
+#include "platform/FieldVisits.h"
 #include "platform/Twips.h"
-
-// ---------------------------------------------------------------------------
-// The focus of the six fields, turned into their GotFocus / LostFocus handling.
-// A field is visited from the focus it gets until the focus leaves it; its
-// leave check runs once per visit (again only after a further edit), never for
-// focus moves caused by a message box, dialog, menu or list popup, and never
-// while one of these handlers is still running.
-class FieldVisits : public QObject {
-public:
-    struct Handlers {
-        std::function<void()> entered;
-        std::function<void()> left;
-    };
-
-    void watch(QWidget* box, Handlers h) {
-        fields_.push_back({box, std::move(h), false});
-        box->installEventFilter(this);
-        auto edited = [this, box] {
-            if (Field* f = find(box)) f->pending = true;
-        };
-        if (auto* line = qobject_cast<QLineEdit*>(box)) {
-            connect(line, &QLineEdit::textEdited, this, edited);
-        } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
-            if (combo->lineEdit()) connect(combo->lineEdit(), &QLineEdit::textEdited, this, edited);
-            connect(combo, &QComboBox::activated, this, edited);
-        }
-    }
-
-    // The leave check of the field being visited, when it has not run for the latest entry.
-    void runPendingLeave() {
-        Field* f = find(visiting_);
-        if (!f || depth_ > 0 || !f->pending) return;
-        f->pending = false;
-        run(f->h.left);
-    }
-
-    // The window was hidden: the visit ends without a check (navigation runs it first).
-    void endVisit() { visiting_ = nullptr; }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn)
-            focusIn(static_cast<QWidget*>(o), static_cast<QFocusEvent*>(e)->reason());
-        else if (e->type() == QEvent::FocusOut)
-            focusOut(static_cast<QWidget*>(o), static_cast<QFocusEvent*>(e)->reason());
-        return false;
-    }
-
-private:
-    struct Field {
-        QWidget* box;
-        Handlers h;
-        bool pending;
-    };
-
-    static bool isWindowSwitch(Qt::FocusReason r) {
-        return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
-    }
-
-    void focusIn(QWidget* box, Qt::FocusReason reason) {
-        Field* f = find(box);
-        if (!f) return;
-        // The window getting the activation back returns the focus to the field being visited.
-        if (isWindowSwitch(reason) && visiting_ == box) return;
-        visiting_ = box;
-        f->pending = true;
-        run(f->h.entered);
-    }
-
-    void focusOut(QWidget* box, Qt::FocusReason reason) {
-        Field* f = find(box);
-        if (!f || isWindowSwitch(reason) || visiting_ != box) return;
-        visiting_ = nullptr;
-        if (depth_ > 0 || !f->pending) return;
-        f->pending = false;
-        run(f->h.left);
-    }
-
-    Field* find(QWidget* box) {
-        if (!box) return nullptr;
-        for (Field& f : fields_)
-            if (f.box == box) return &f;
-        return nullptr;
-    }
-
-    void run(const std::function<void()>& handler) {
-        ++depth_;
-        if (handler) handler();
-        --depth_;
-    }
-
-    std::vector<Field> fields_;
-    QWidget* visiting_ = nullptr;
-    int depth_ = 0;
-};
 
 // ---------------------------------------------------------------------------
 namespace {
@@ -199,7 +102,7 @@ void GrenzenForm::buildMenus() {
     MenuPlot = addEntry(MenuTools, "MenuPlot", 72, menuAction([this] { MenuPlot_Click(); }));
     MenuExtrpol = addSubMenu(MenuTools, "menuExtrPol", 50);
     MenuAM = addSubMenu(MenuExtrpol, "MenuAM", 34);
-    auto handOver = [this](ToolsEntry e) { return menuAction([this, e] { toolsHandOver(e); }); };
+    auto handOver = [this](ToolsEntry e) { return menuAction([this, e] { MenuHandOver_Click(e); }); };
     MenuLand = addEntry(MenuAM, "MenuLand", 56, handOver(ToolsEntry::Land));
     MenuJahr = addEntry(MenuAM, "MenuJahr", 54, handOver(ToolsEntry::Jahr));
     MenuDist = addSubMenu(MenuExtrpol, "MenuDist", 44);
@@ -310,9 +213,11 @@ void GrenzenForm::buildControls() {
                         TabGrenzen->bar(), NameTxB, SampSizTxB};
     for (size_t k = 1; k < std::size(order); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
 
-    visits_ = std::make_shared<FieldVisits>();
+    visits_ = std::make_unique<platform::FieldVisits>();
     for (LimitsField f : kFields)
-        visits_->watch(fieldBox(f), {[this, f] { fieldEntered(f); }, [this, f] { fieldLeft(f); }});
+        visits_->watch(fieldBox(f), {.entered = [this, f] { fieldEntered(f); },
+                                     .left = [this, f] { fieldLeft(f); },
+                                     .selectAllAfterClick = true});
 }
 
 void GrenzenForm::loadLists() {
@@ -418,15 +323,11 @@ void GrenzenForm::fieldEntered(LimitsField f) {
     if (v.stepLabel) WindnrLbl->setText(qs(*v.stepLabel));
     if (v.text) setBoxText(f, qs(*v.text));
     if (v.caption) setCaptionColour(captionOf(f), *v.caption == CaptionColour::Blue);
-    // The whole text is selected; a mouse click places its cursor after the focus arrives.
+    // The whole text is selected (after a click once its cursor is placed).
     QWidget* w = fieldBox(f);
     QLineEdit* line = qobject_cast<QLineEdit*>(w);
     if (!line) line = static_cast<QComboBox*>(w)->lineEdit();
-    if (!line) return;
-    line->selectAll();
-    QTimer::singleShot(0, line, [w, line] {
-        if (w->hasFocus()) line->selectAll();
-    });
+    if (line) line->selectAll();
 }
 
 void GrenzenForm::fieldLeft(LimitsField f) {
@@ -435,6 +336,16 @@ void GrenzenForm::fieldLeft(LimitsField f) {
 }
 
 void GrenzenForm::runPendingLeaveCheck() { visits_->runPendingLeave(); }
+
+void GrenzenForm::MenuHandOver_Click(ToolsEntry entry) {
+    // A limit value refused just now was replaced by 1.0: nothing is tested on a value the user
+    // has not seen; the window shows the stored values instead.
+    if (!G.TestsBeschikbaar) {
+        BasisStatus();
+        return;
+    }
+    toolsHandOver(entry);
+}
 
 void GrenzenForm::hideEvent(QHideEvent* e) {
     // Hidden by the program's navigation, not minimised by the user.

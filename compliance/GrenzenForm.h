@@ -14,7 +14,9 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+namespace platform {
 class FieldVisits;
+}
 enum class LimitsField;
 struct LimitsLogTexts;
 
@@ -60,6 +62,8 @@ public:
     // while the limit value is not valid, and rebuilds the tab strip and the Tools entries.
     void BasisStatus();
     void MenuLog_Click() override;
+    // The Tools entries of the test and mean windows, once the typed value is taken.
+    void MenuHandOver_Click(ToolsEntry entry);
 
     // Runs the leave check of the field being edited, as leaving it would. Every menu entry of
     // the window runs it first: a menu command does not take the focus from the field.
@@ -88,6 +92,6 @@ private:
     std::function<void()> menuAction(std::function<void()> handler);
     LimitsLogTexts shownTexts() const;
 
-    std::shared_ptr<FieldVisits> visits_;
+    std::unique_ptr<platform::FieldVisits> visits_;
     std::string messageCaption_;
 };

@@ -20,6 +20,7 @@
 #include "core/MessageBox.h"
 #include "core/StringTable.h"
 #include "data/LogFile.h"
+#include "data/ReportMenu.h"
 #include "platform/Help.h"
 #include "platform/Printing.h"
 #include "platform/Twips.h"
@@ -372,19 +373,7 @@ void DescriptForm::MenuPrint_Click() {
 
 void DescriptForm::MenuLog_Click() { MenuLogAppend(DescriptiveLogBlock(G, shownTexts(), LogDateItemToday())); }
 
-void DescriptForm::MenuRapport_Click() {
-    // Every failing line is reported once and the remaining lines are still tried.
-    auto report = [] {
-        G.MeldingTitel = LoadResString(755);
-        G.Melding = LoadResString(760);
-        MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::None);
-    };
-    platform::Printer& p = platform::printer();
-    for (const std::string& line : DescriptiveReportLines(G, shownTexts()))
-        if (!p.printLine(qs(line))) report();
-    // The job is ended after the last line, so the report is printed at once.
-    if (p.jobActive() && !p.endDoc()) report();
-}
+void DescriptForm::MenuRapport_Click() { PrintReportLines(DescriptiveReportLines(G, shownTexts())); }
 
 LogViewerForm& DescriptForm::logViewer() {
     if (!viewer_) viewer_ = new LogViewerForm();

@@ -4,7 +4,10 @@
 #include <QString>
 
 #include "core/GlobalBAS.h"
+#include "core/MessageBox.h"
+#include "core/StringTable.h"
 #include "data/LogFile.h"
+#include "platform/Printing.h"
 
 void ApplyReportMenuRule(QAction* menuPrinterPrint, QAction* menuLog) {
     const bool named = !G.Naam.empty();
@@ -13,4 +16,16 @@ void ApplyReportMenuRule(QAction* menuPrinterPrint, QAction* menuLog) {
     menuLog->setEnabled(named);
     // A literal "&" of a path is doubled so that it is not read as an access key.
     menuLog->setText(QString::fromStdString(LogMenuCaption(G.Naam)).replace(QStringLiteral("&"), QStringLiteral("&&")));
+}
+
+void PrintReportLines(const LogBlock& lines) {
+    auto report = [] {
+        G.MeldingTitel = LoadResString(755);
+        G.Melding = LoadResString(760);
+        MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::None);
+    };
+    platform::Printer& p = platform::printer();
+    for (const std::string& line : lines)
+        if (!p.printLine(QString::fromStdString(line))) report();
+    if (p.jobActive() && !p.endDoc()) report();
 }

@@ -1,6 +1,8 @@
-// The caption rule of the Report submenu, shared by the windows that have
-// one: run when the submenu opens.
+// The Report submenu shared by the windows that have one: its caption rule, run when the
+// submenu opens, and the report frame that prints a window's lines.
 #pragma once
+
+#include "data/LogFile.h"
 
 class QAction;
 
@@ -9,3 +11,8 @@ class QAction;
 // disabled and the log entry captioned "Append to text file <name>.LOG".
 // Either action may be null.
 void ApplyReportMenuRule(QAction* menuPrinterPrint, QAction* menuLog);
+
+// The report frame: the lines to the printer, one message (string 760 titled 755) for each line
+// that fails, the remaining lines still tried; the job is ended after the last line, so the
+// report is printed at once.
+void PrintReportLines(const LogBlock& lines);

@@ -15,21 +15,25 @@ constexpr int MaxValues = 2000;
 constexpr double LowestValue = 1E-10;
 constexpr double HighestValue = 1E+10;
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 // Walks the lines of a text one by one (see tvmLines).
 class LineCursor {
 public:
-    explicit LineCursor(std::string_view text) : text_(text) {}
+    explicit LineCursor(std::string_view text) : text_(text) {
+        if (text_.substr(0, ByteOrderMark.size()) == ByteOrderMark) pos_ = ByteOrderMark.size();
+    }
     bool atEnd() const { return pos_ >= text_.size(); }
     std::string_view next() {
         const size_t start = pos_;
-        const size_t cr = text_.find('\r', start);
-        if (cr == std::string_view::npos) {
+        const size_t end = text_.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
             pos_ = text_.size();
             return text_.substr(start);
         }
-        pos_ = cr + 1;
-        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-        return text_.substr(start, cr - start);
+        pos_ = end + 1;
+        if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        return text_.substr(start, end - start);
     }
 
 private:

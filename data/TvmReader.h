@@ -8,8 +8,10 @@
 #include <vector>
 
 // The lines of a file's text as the reader sees them: a carriage return with a
-// line feed, or a carriage return alone, ends a line; a line feed alone does
-// not. Text after the last line end is a last line; nothing after it is none.
+// line feed, a carriage return alone or a line feed alone ends a line, so
+// files from any system read alike; a UTF-8 byte-order mark at the start is
+// not part of the first line. Text after the last line end is a last line;
+// nothing after it is none.
 std::vector<std::string> tvmLines(std::string_view text);
 
 // The value of one line: blanks around it removed, decimal separators

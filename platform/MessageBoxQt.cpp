@@ -1,8 +1,14 @@
 #include "platform/MessageBoxQt.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 #include "platform/Help.h"
 
@@ -55,6 +61,17 @@ QMessageBox::StandardButton escapeOf(MsgButtons b) {
 }  // namespace
 
 QString defaultMessageTitle() { return defaultTitle(); }
+
+int titleBarWidth(const QString& title) {
+    // Window managers draw titles in a bold font of about the application's size (some a little
+    // larger), beside a window icon and three title-bar buttons with their gaps (about 8 lines'
+    // height together).
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    return fm.horizontalAdvance(title) * 23 / 20 + 8 * fm.height();
+}
+
 void setDefaultMessageTitle(const QString& title) { defaultTitle() = title; }
 
 QString screenText(const std::string& text) {
@@ -80,6 +97,16 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MsgRequest& r, QWidget* paren
     const int d = r.defaultButton >= 0 && r.defaultButton < static_cast<int>(buttons.size()) ? r.defaultButton : 0;
     box->setDefaultButton(buttons[static_cast<size_t>(d)]);
     box->setEscapeButton(box->button(escapeOf(r.buttons)));
+    // A box as wide as its title bar needs, so the title is not cut: QMessageBox sizes itself
+    // from its layout, so the width goes in as a spacer across the layout's columns.
+    // (No wider than the screen, for a title of a very long file name.)
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        int width = titleBarWidth(box->windowTitle());
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     return box;
 }
 

@@ -23,9 +23,13 @@ QString screenText(const std::string& text);
 // The title as shown: `title`, or defaultMessageTitle() when it is "".
 QString screenTitle(const std::string& title);
 
+// The width a window needs for its title bar to show `title` whole (pixels).
+int titleBarWidth(const QString& title);
+
 // Builds (does not show) the box for a request: text, title, icon, buttons in
 // classic order (OK | OK Cancel | Yes No | Yes No Cancel), the default button
-// by 0-based index, and a Help button when `request.help` is set.
+// by 0-based index, and a Help button when `request.help` is set. The box is at
+// least titleBarWidth() of its title wide.
 std::unique_ptr<QMessageBox> buildMessageBox(const MsgRequest& request, QWidget* parent = nullptr);
 
 // Shows the box modally and returns the answer. The Help button opens

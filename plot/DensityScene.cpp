@@ -1,7 +1,6 @@
 #include "plot/DensityScene.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/DisplayPattern.h"
 #include "core/Estimators.h"
@@ -26,11 +25,7 @@ constexpr double kLargestLnUCL = 701;
 
 bool positiveFinite(double v) { return std::isfinite(v) && v > 0; }
 
-std::string twoDigits(int v) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", v);
-    return buf;
-}
+std::string twoDigits(int v) { return (v >= 0 && v < 10 ? "0" : "") + std::to_string(v); }
 
 // The value text, the line break and the unit.
 std::string valueAndUnit(const GlobalBAS& g, double v, std::size_t places = 6) {

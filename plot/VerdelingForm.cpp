@@ -29,7 +29,7 @@ double pixelsPerTwip() { return 1.0 / twips::fromPixels(1); }
 
 // Coordinates far outside the picture (a limit far beyond the axis) stay far outside, but within
 // what the painter and the widget geometry can hold.
-double clampPixels(double v) { return std::clamp(v, -1.0e6, 1.0e6); }
+double clampPixels(double v) { return std::isnan(v) ? -1.0e6 : std::clamp(v, -1.0e6, 1.0e6); }
 
 QColor qColour(const DensityRgb& c) { return QColor(c.r, c.g, c.b); }
 

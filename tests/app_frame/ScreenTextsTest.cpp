@@ -120,6 +120,24 @@ TEST_F(ScreenTextsTest, MenusAndTheTabsOfAHiddenStripAreFilled) {
     EXPECT_EQ(dialog->DialogTitle, "Open a *. TVM file from disk");
 }
 
+// String 33 is "-": a separator shows its line only, never a "-" beside it.
+TEST_F(ScreenTextsTest, SeparatorsKeepNoCaption) {
+    QMainWindow w;
+    QMenu* help = w.menuBar()->addMenu("52");
+    help->addAction("51");
+    QAction* designed = help->addSeparator();
+    designed->setProperty("Tag", 33);
+    QAction* byCaption = help->addAction("33");
+    help->addAction("32");
+    SchermTekstenLaden(&w);
+    ASSERT_EQ(LoadResString(33), "-");
+    for (QAction* a : {designed, byCaption}) {
+        EXPECT_TRUE(a->isSeparator());
+        EXPECT_EQ(a->text(), "");
+    }
+    EXPECT_EQ(help->actions().at(3)->text(), "&About");
+}
+
 TEST_F(ScreenTextsTest, AMissingStringKeepsTheDesignedText) {
     QWidget w;
     ASSERT_FALSE(HasResString(4));

@@ -99,7 +99,7 @@ TEST_F(FileTest, RefusedFilesKeepTheDataSet) {
         {"bad 10th of 2001", bad10th, "File contains values <1D-10 or >1D+10."},
         {"extra empty last line", "5\r\n3\r\n\r\n", "File contains values <1D-10 or >1D+10."},
         {"bad first line", "x\r\n5\r\n3\r\n", "File contains less than 2 records."},
-        {"line feeds only", "5\n3\n4\n", "File contains less than 2 records."},
+        {"line feeds with an empty line", "5\n\n3\n", "File contains values <1D-10 or >1D+10."},
         {"empty file", "", "File contains less than 2 records."},
     };
     BasisForm& b = form();

@@ -1,4 +1,10 @@
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <memory>
 #include <QPushButton>
 #include <QTest>
 
@@ -16,6 +22,22 @@ const QString kFirstKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSI
 const QString kSecondKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 const char* kUnavailable = "System Information Is Unavailable At This Time";
 
+// The label's text laid out as the label shows it: rich text in the label's font and width.
+std::unique_ptr<QTextDocument> shownDocument(const QLabel* l) {
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(l->font());
+    doc->setDocumentMargin(0);
+    if (l->textFormat() == Qt::RichText)
+        doc->setHtml(l->text());
+    else
+        doc->setPlainText(l->text());
+    doc->setTextWidth(l->contentsRect().width());
+    doc->documentLayout();  // lays it out
+    return doc;
+}
+
+QString shownText(const QLabel* l) { return shownDocument(l)->toPlainText(); }
+
 TEST_F(AboutBox, ShowsTitleVersionDescriptionAndWarning) {
     frmAbout& a = showAboutBox();
     EXPECT_TRUE(a.isVisible());
@@ -24,7 +46,7 @@ TEST_F(AboutBox, ShowsTitleVersionDescriptionAndWarning) {
     EXPECT_TRUE(a.windowTitle().endsWith("  "));
     EXPECT_EQ(a.lblVersion->text().toStdString(), G.VersieTekst);
     EXPECT_EQ(a.lblTitle->text(), "Tarvomet");
-    EXPECT_EQ(a.lblDescription->text(),
+    EXPECT_EQ(shownText(a.lblDescription),
               "This computer program performs:\n"
               "         -Data entry and control,\n"
               "         -Distributional prior testing using Goodness-of-fit Likelihood ratio,\n"
@@ -35,6 +57,32 @@ TEST_F(AboutBox, ShowsTitleVersionDescriptionAndWarning) {
     EXPECT_EQ(a.cmdOK->text(), "OK");
     EXPECT_EQ(a.cmdSysInfo->text(), "&System Info...");
     expectCentred(&a);
+}
+
+// A description line too long for the box wraps under its own text, not at the box's left edge.
+TEST_F(AboutBox, AWrappedDescriptionLineKeepsItsIndent) {
+    frmAbout& a = showAboutBox();
+    const auto doc = shownDocument(a.lblDescription);
+    const QFontMetrics fm(a.lblDescription->font());
+    const int dashEnd = fm.horizontalAdvance(QStringLiteral("         -"));
+    int wrapped = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QTextLayout* layout = b.layout();
+        ASSERT_NE(layout, nullptr);
+        ASSERT_GE(layout->lineCount(), 1);
+        EXPECT_NEAR(layout->lineAt(0).x(), 0, 1) << "first line at the left: " << b.text().toStdString();
+        for (int k = 1; k < layout->lineCount(); ++k) {
+            ++wrapped;
+            EXPECT_NEAR(layout->lineAt(k).x(), dashEnd, 1) << b.text().toStdString();
+        }
+    }
+    // The last line is longer than the box is wide (with the fonts of this system).
+    const QString last = doc->lastBlock().text();
+    if (fm.horizontalAdvance(last) <= a.lblDescription->contentsRect().width())
+        GTEST_SKIP() << "no description line wraps at this font";
+    EXPECT_GE(wrapped, 1);
+    // The label is high enough for all its lines.
+    EXPECT_LE(doc->size().height(), a.lblDescription->height());
 }
 
 TEST_F(AboutBox, OpenedAgainAfterOkItIsLoadedAnewAndCentredAgain) {

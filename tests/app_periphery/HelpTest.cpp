@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -11,6 +12,7 @@
 #include "data/DataCtrlForm.h"
 #include "data/DescriptForm.h"
 #include "mean/UCLForm.h"
+#include "platform/Twips.h"
 
 namespace {
 using HelpMenuEntries = PeripheryTest;
@@ -229,6 +231,65 @@ TEST_F(HelpWindowInstalled, ALinkBetweenPagesIsFollowed) {
 }  // namespace
 
 namespace {
+// The help window beside the program's window, never across the screen's edges.
+TEST(HelpWindowPlace, BesideTheOwnerAndWhollyOnTheScreen) {
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize preferred(740, 560);
+    struct Case {
+        const char* what;
+        QRect owner;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"room on the right", {100, 100, 820, 650}, {920, 100, 740, 650}},
+        {"room on the left only", {1000, 200, 820, 650}, {260, 200, 740, 650}},
+        {"centred on a wide screen: narrowed to the right side's room", {550, 215, 820, 650}, {1370, 215, 550, 650}},
+        {"no room either side: at the edge of the wider side", {240, 215, 1300, 650}, {1180, 215, 740, 650}},
+        {"narrowed to the left side's room", {560, 215, 1300, 650}, {0, 215, 560, 650}},
+        {"at the left edge", {400, 215, 1450, 650}, {0, 215, 740, 650}},
+        {"owner partly below the screen: lifted onto it", {100, 700, 820, 650}, {920, 430, 740, 650}},
+        {"owner above the screen's top", {100, -40, 820, 650}, {920, 0, 740, 650}},
+        {"owner taller than the screen", {100, 0, 820, 1500}, {920, 0, 740, 1080}},
+        {"no owner: centred", {}, {590, 260, 740, 560}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect r = helpWindowPlace(c.owner, preferred, 480, screen);
+        EXPECT_EQ(r, c.expected);
+        EXPECT_TRUE(screen.contains(r));
+        if (!c.owner.isNull() && r.width() < preferred.width()) {
+            EXPECT_FALSE(r.intersects(c.owner)) << "narrowed to stay beside the owner";
+        }
+    }
+    // A screen narrower than the preferred width: the window fills it.
+    const QRect small(0, 0, 640, 480);
+    EXPECT_EQ(helpWindowPlace({0, 0, 640, 480}, preferred, 480, small), QRect(0, 0, 640, 480));
+}
+
+TEST_F(HelpWindowInstalled, OpensBesideTheWindowThatAsksAndStaysWhereTheUserPutsIt) {
+    AnalysisWindow& w = descriptForm();
+    showForm(w);
+    w.move(20, 10);
+    w.activateWindow();
+    w.MenuHelpIndex_Click();
+    HelpViewer* v = helpViewer();
+    ASSERT_NE(v, nullptr);
+    const QRect screen = v->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(v->frameGeometry())) << "help at " << v->frameGeometry().x() << ","
+                                                     << v->frameGeometry().y();
+    const QRect outer = w.frameGeometry(), inner = w.geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QSize preferred(twips::toPixels(11000) + frame.left() + frame.right(),
+                          twips::toPixels(8000) + frame.top() + frame.bottom());
+    EXPECT_EQ(v->geometry(), helpWindowPlace(outer, preferred, twips::toPixels(7200), screen).marginsRemoved(frame));
+    // While it is open a further request leaves it where it is.
+    v->move(v->x() - 5, v->y());
+    const QPoint moved = v->pos();
+    w.MenuHelpZoeken_Click();
+    EXPECT_EQ(v->pos(), moved);
+}
+
 TEST_F(HelpWindowInstalled, HelpAskedFromAModalDialogIsUsableAndOutlivesTheDialog) {
     QDialog dialog;
     HelpViewer* during = nullptr;

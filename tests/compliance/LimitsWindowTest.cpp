@@ -381,3 +381,38 @@ TEST_F(LimitsWindow, CloseAllDataTakesTheTypedValueAndKeepsTheLimit) {
     EXPECT_EQ(G.InvoerModus, "");
     EXPECT_FALSE(w.isVisible());
 }
+
+// A limit value refused on the way to a test: the test is not run on the replacement 1.0 that the
+// user has not seen; the window shows the stored values first.
+TEST_F(LimitsWindow, RefusedLimitValueBeforeToolsLeidelRunsNoTest) {
+    validLimit(2);
+    GrenzenForm& w = shown();
+    bool tested = false;
+    QObject::connect(percExForm().LeidelCmb, &QPushButton::clicked, [&] { tested = true; });
+    typeInto(w.TvmValTxB, "abc");
+    messages.answer(MsgAnswer::Ok);
+    w.MenuLeid->trigger();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{LoadResString(825)});
+    EXPECT_FALSE(tested);
+    EXPECT_EQ(activeForm(), &w);
+    EXPECT_EQ(w.TvmValTxB->text(), "     1");
+    EXPECT_EQ(G.RefPeriode, LoadResString(334));
+}
+
+// Raw data: the hand-over finds the test window's tab wherever the set puts it.
+TEST_F(LimitsWindow, ToolsEntriesOfARawSeriesOfTwoValues) {
+    validLimit(2);
+    G.InvoerModus = "R";
+    G.M = 2;
+    G.Df = 1;
+    G.C = {1.5, 1, 2};
+    grenzenForm().Form_Activate();
+    EXPECT_EQ(grenzenForm().WindnrLbl->text(), "21a");
+    GrenzenForm& w = shown();
+    EXPECT_EQ(tabKeys(w), QStringList({"basis", "raw", "grenzen", "descript", "extrapolation", "mean", "Compare"}));
+    EXPECT_EQ(w.TabGrenzen->currentIndex(), 2);
+    EXPECT_FALSE(w.MenuPlot->isVisible());
+    w.MenuWilks->trigger();
+    EXPECT_EQ(activeForm(), &percExForm());
+    EXPECT_EQ(G.Methode, "Wi");
+}

@@ -357,9 +357,7 @@ TEST_F(DescriptWindow, ToolsHandOverSelectsTheTargetTabByKey) {
             G.M = s.M;
             G.Df = s.M - 1;
             G.TestsBeschikbaar = true;
-            // A valid limit value: the tests compute.
-            G.TvmVal = 5.0;
-            G.AlphaU = 95;
+            G.TvmVal = 5;
             G.DeltaD = 70;
             DescriptForm& f = activate();
             const bool toMean = e == Jahr || e == Land;
@@ -387,6 +385,10 @@ TEST_F(DescriptWindow, ToolsHandOverSelectsTheTargetTabByKey) {
             EXPECT_FALSE(twoSampCompFormLoaded()) << where;
             if (e == Jahr) {
                 EXPECT_EQ(G.Methode, "Ap") << where;
+            }
+            if (e == Land) {  // D of 70: Land's method refuses
+                EXPECT_EQ(messages.texts(), std::vector<std::string>{"Desired Confidence U out of range. Use Jahr's approximate method"}) << where;
+                messages.clear();
             }
         }
     }

@@ -682,6 +682,7 @@ TEST_F(RawDataWindow, ToolsHandOverWithoutThePlotTab) {
         SCOPED_TRACE(entry);
         readSeries({1, 2}, "/data/a.tvm");
         G.TvmVal = 5.0;
+        G.DeltaD = 95;
         DataCtrlForm& w = shown();
         ASSERT_FALSE(tabKeys(w).contains("plot"));
         QAction* a[] = {w.MenuJahr, w.MenuLand, w.MenuLeid, w.MenuWilks, w.MenuTugg};
@@ -697,6 +698,10 @@ TEST_F(RawDataWindow, ToolsHandOverWithoutThePlotTab) {
         EXPECT_FALSE(twoSampCompFormLoaded());
         if (entry == 0) {
             EXPECT_EQ(G.Methode, "Ap");
+        }
+        if (entry == 1) {  // two values: Land's method refuses
+            EXPECT_EQ(messages.texts(), std::vector<std::string>{"Sample Size out of range. Use Jahr's approximate method"});
+            EXPECT_EQ(G.Methode, "");
         }
         hideForm(*target);
         messages.clear();

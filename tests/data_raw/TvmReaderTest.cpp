@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/TvmReader.h"
+#include "TestFiles.h"
 #include "core/GlobalBAS.h"
 
 namespace {
@@ -22,8 +23,15 @@ TEST(TvmReader, LineEnds) {
     EXPECT_EQ(tvmLines("5\r\n3"), (V{"5", "3"}));
     EXPECT_EQ(tvmLines("5\r3\r"), (V{"5", "3"}));
     EXPECT_EQ(tvmLines("5\r\n3\r\n\r\n"), (V{"5", "3", ""}));
-    EXPECT_EQ(tvmLines("5\n3\n"), (V{"5\n3\n"}));
+    // A line feed alone ends a line too (it used to be kept inside the line).
+    EXPECT_EQ(tvmLines("5\n3\n"), (V{"5", "3"}));
     EXPECT_EQ(tvmLines("5\r\r3"), (V{"5", "", "3"}));
+    EXPECT_EQ(tvmLines("1\n2\r\n3\r4"), (V{"1", "2", "3", "4"}));
+    EXPECT_EQ(tvmLines("5\n\r3"), (V{"5", "", "3"}));  // LF then CR: two line ends
+    EXPECT_EQ(tvmLines("\xEF\xBB\xBF" "5\r\n3"), (V{"5", "3"}));
+    EXPECT_EQ(tvmLines("\xEF\xBB\xBF"), V{});
+    // Only a leading mark is dropped.
+    EXPECT_EQ(tvmLines("5\r\n\xEF\xBB\xBF" "3"), (V{"5", "\xEF\xBB\xBF" "3"}));
 }
 
 TEST(TvmReader, LineValues) {
@@ -59,7 +67,7 @@ TEST(TvmReader, AcceptedAndRefusedTexts) {
         {"above the highest", "5\r\n1.0000001E+10\r\n", 920, 2},
         {"negative", "5\r\n-3\r\n", 920, 2},
         {"text", "5\r\nabc\r\n", 920, 2},
-        {"line feeds only", "5\n3\n4\n", 925, 1},
+        {"line feeds only", "5\n3\n4\n", 0, 3},
         {"one value", "5\r\n", 925, 1},
         {"empty file", "", 925, 0},
     };
@@ -74,6 +82,33 @@ TEST(TvmReader, AcceptedAndRefusedTexts) {
             EXPECT_TRUE(r.values.empty());
     }
     EXPECT_EQ(readTvmText("1,5\r\n2,25\r\n").values, (std::vector<double>{1.5, 2.25}));
+}
+
+// Files as other systems and editors write them: every line end reads as one, a leading UTF-8
+// byte-order mark is skipped, and two lines never make one number.
+TEST(TvmReader, FixtureFilesWithOtherLineEndsAndByteOrderMark) {
+    struct Case {
+        const char* file;
+        int message;
+        std::vector<double> values;
+    };
+    const Case cases[] = {
+        {"series_5_1_3.tvm", 0, {1, 3, 5}},
+        {"lf_only.tvm", 0, {5, 3, 4}},
+        {"mixed_line_ends.tvm", 0, {1, 2, 3}},  // read as 12 and 3 before
+        {"cr_only.tvm", 0, {5, 3, 4}},
+        {"bom_crlf.tvm", 0, {5, 3}},
+        {"bom_lf.tvm", 0, {2.5, 1.5}},
+        {"lf_extra_empty_line.tvm", 920, {}},  // an empty line is a bad value, as with CR LF
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string text = fixture(c.file);
+        ASSERT_FALSE(text.empty());
+        const TvmReadResult r = readTvmText(text);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.values, c.values);
+    }
 }
 
 TEST(TvmReader, StoredSeries) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "platform/Help.h"
@@ -85,6 +87,38 @@ TEST(MessageBoxQt, BoxHasTheButtonsDefaultAndIconAsked) {
         EXPECT_EQ(box->icon(), QMessageBox::Warning);
         EXPECT_EQ(box->text(), "Are you sure\nreally?");
     }
+}
+
+// A short text under a long title: the box is wide enough for the whole title, so no window
+// manager cuts it; a box with a long text keeps its own, larger width.
+TEST(MessageBoxQt, BoxIsAtLeastAsWideAsItsTitle) {
+    MsgRequest r;
+    r.text = "File contains less than 2 records.";
+    r.title = "Loading  the *.TVM file /home/hygienist/welding hall B.tvm";
+    r.icon = MsgIcon::Exclamation;
+    auto box = buildMessageBox(r);
+    box->show();
+    QApplication::processEvents();
+    const int needed = platform::titleBarWidth(box->windowTitle());
+    EXPECT_GT(needed, QFontMetrics(QApplication::font()).horizontalAdvance(box->windowTitle()));
+    EXPECT_GE(box->width(), needed);
+    box->hide();
+
+    // A title longer than the screen is wide: the box stays on the screen.
+    r.title = "Loading  the *.TVM file " + std::string(300, 'n') + ".tvm";
+    auto longTitle = buildMessageBox(r);
+    longTitle->show();
+    QApplication::processEvents();
+    EXPECT_LE(longTitle->width(), longTitle->screen()->availableGeometry().width());
+    longTitle->hide();
+
+    r.title = "Save";
+    r.text = std::string(200, 'x');
+    auto wide = buildMessageBox(r);
+    wide->show();
+    QApplication::processEvents();
+    EXPECT_GE(wide->width(), QFontMetrics(wide->font()).horizontalAdvance(QString(100, u'x')));
+    wide->hide();
 }
 
 TEST(MessageBoxQt, MarkupInATextIsShownAsItStands) {

@@ -230,19 +230,32 @@ TEST_F(DensityWindow, CancelOrAnEmptyNameWritesNothing) {
 
 TEST_F(DensityWindow, AFailedWriteIsReportedWithTheFileName) {
     VerdelingForm& v = shown();
-    // A folder that cannot hold the file: its parent is a plain file (fails for every user).
+    // A folder that cannot hold the file because its parent is a plain file (fails for every
+    // user), and a read-only folder (not read-only for an administrator: then left out).
     QFile blocker(tmp.filePath("plain"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QString path = tmp.filePath("plain/picture.bmp");
-    dialogs.answerFile(path);
-    messages.answer(MsgAnswer::Ok);
-    v.menuSavePicture_Click();
-    ASSERT_EQ(messages.count(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, "The picture could not be saved as " + path.toStdString() + ".");
-    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_FALSE(QFile::exists(path));
+    QStringList paths{tmp.filePath("plain/picture.bmp")};
+    ASSERT_TRUE(QDir(tmp.path()).mkdir("readonly"));
+    QFile::setPermissions(tmp.filePath("readonly"), QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(tmp.filePath("readonly/probe"));
+    if (!probe.open(QIODevice::WriteOnly)) paths << tmp.filePath("readonly/picture.bmp");
+    probe.close();
+    QFile::remove(probe.fileName());
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        messages.clear();
+        dialogs.answerFile(path);
+        messages.answer(MsgAnswer::Ok);
+        v.menuSavePicture_Click();
+        ASSERT_EQ(messages.count(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, "The picture could not be saved as " + path.toStdString() + ".");
+        EXPECT_EQ(messages.shown()[0].title, "Save Picture");
+        EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    QFile::setPermissions(tmp.filePath("readonly"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(DensityWindow, OffResetsTheOpenersAndTheCloseBoxLeavesThem) {

@@ -1,0 +1,104 @@
+// The mean window's computations: the statistics and texts of an activation,
+// Jahr's approximate upper confidence limit of the arithmetic mean with the
+// probability that the mean exceeds the limit value, Land's range check and
+// the bisection on the confidence level that gives Land's probability. Plain
+// C++ over the shared data block; the window only copies the texts into its
+// controls. Numbers are rendered with the display pattern, leading blanks kept.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Land.h"
+
+struct GlobalBAS;
+
+// LnGM, LnGSD, the unbiased GM (GMu) and the unbiased AM (AMu) from GM, GSD and Df.
+void BerekenUclStatistiek(GlobalBAS& g);
+
+// Land's exact method is offered for 2 < M < 1001 and 95 <= D <= 99.75.
+bool LandAangeboden(const GlobalBAS& g);
+
+// What an activation puts on the window besides the result boxes.
+struct UclView {
+    std::string nameText;      // NameLbl(1)
+    std::string sampSizeText;  // SampSizLbl(1): M, with "samples of " and the duration when there is one
+    std::string degreesText;   // DegreesLbl(1)
+    std::string gmuText;       // GMuLbl(1)
+    std::string gsdText;       // GSDLbl(1)
+    std::string amuText;       // AMuTxb
+
+    bool regression = false;      // GM and GSD from the plot's regression line
+    std::string frameCaption;     // Frame2 caption and tooltip
+    int frameHelp = 0;            // Frame2 context-help number
+    std::string gmuCaption;       // GMuLbl(0)
+    std::string gsdCaption;       // GSDLbl(0)
+
+    std::string tvmValText;       // TvmValLbl(1): OELV, unit and "\" reference period
+    std::string dimText;          // DimLbl(0..2)
+    std::string uclCaption;       // UCLLbl: "The", D and " %-tile upper limit of AM="
+    std::string introText;        // IntroLbl, CR line breaks, Land's line when offered
+    bool landOffered = false;
+};
+
+// The activation's computation: the statistics into g (BerekenUclStatistiek) and the texts.
+UclView BerekenUclView(GlobalBAS& g);
+
+// Jahr's computation of the status routine's result state (D = DeltaD):
+// Hulp2 := t / sqrt(Df) with the upper-tail t quantile at 1 - D/100,
+// LnUCL := ln(AMu) + Hulp2 * ln(GSD), PercEx := 100 * P(T > ln(OELV/AMu) / ln(GSD) * sqrt(Df)).
+// Reads AMu, GSD, Df, TvmVal and DeltaD as they stand.
+void JahrBerekening(GlobalBAS& g);
+
+// What a method's click puts into the result boxes, and the message to show first.
+struct UclResult {
+    std::string uclText;     // UCLTxB
+    std::string percExText;  // PercExTxB
+    std::string message;     // "" or the text of a box titled messageTitle (exclamation icon)
+    std::string messageTitle;
+};
+
+// The UCL box for a limit ln(UCL): the formatted limit below 701; at 701 or more the box is
+// emptied and the message gives the limit as "Exp(" & ln(UCL) & ")." ("infinite" for a limit
+// beyond every number).
+void UclTekst(double lnUcl, UclResult& r);
+
+// Jahr's button after the status routine: the statistics, Jahr's computation and the texts.
+// The probability 0 shows as "    <1E-16". Sets the mean result's stamp.
+UclResult JahrResultaat(GlobalBAS& g);
+
+// Land's range check: "" when 3 <= M <= 1000 and 95 <= D <= 99.75, otherwise the refusal
+// text ("Sample Size out of range. " or "Desired Confidence U out of range. ", the latter
+// when both fail, followed by "Use Jahr's approximate method").
+std::string LandWeigering(const GlobalBAS& g);
+
+// Bound on the trials of Land's bisection; 21 trials reach the tolerance.
+inline constexpr int LandBisectieMaxTrials = 100;
+
+enum class LandBisectieUitkomst {
+    Computed,  // LnUCL holds Land's limit at D, Hulp3 the level where the limit meets the OELV
+    Failed,    // a trial or the final call gave no number: nothing may be shown
+};
+
+struct LandBisectieResultaat {
+    LandBisectieUitkomst outcome = LandBisectieUitkomst::Failed;
+    int trials = 0;            // LandC calls of the bisection (the final call not counted)
+    double level = 0;          // c: the confidence level (percent) where Land's limit equals the OELV
+    LandOutcome finalOutcome = LandOutcome::SearchFailed;
+    UclResult texts;           // boxes and message; on failure both boxes empty and the failure message
+};
+
+// Land's bisection on the confidence level c (percent, kept in Hulp3) after Jahr's computation:
+// it starts at 100 - PercEx (at 50 when that is not strictly between 0 and 100), halves
+// [lo, hi] = [0, 100] by the sign of Land's limit at c less ln(OELV) until |lo - hi| < 0.0001
+// (an infinite limit counts as above the OELV, a limit refused for a level too close to 0 as
+// below), then computes Land's limit at D into LnUCL. A failed search stops it.
+// On success the probability box shows 100 - c and the mean result's stamp is set;
+// on failure both boxes are empty, LnUCL is NaN and the stamp is cleared.
+// `landC` stands in for Land's computation at a confidence level (tests); by default
+// LandC(0.5, Df, LnGSD, LnGM, level), which writes LnUCL.
+using LandCall = std::function<LandOutcome(double level)>;
+LandBisectieResultaat LandBisectie(GlobalBAS& g, const LandCall& landC = {});
+
+// The message after a failed Land computation.
+std::string LandMisluktTekst();
