@@ -550,10 +550,7 @@ void BasisForm::statisticLeave(QLineEdit* box, double& field, bool gsd) {
         ControleGSD(text, field);
     else
         ControleGM(text, field);
-    if (G.InvoerModus == "D") {
-        const int length = static_cast<int>(plainNumberText(field).size());
-        if (G.AantalCijfers < length) G.AantalCijfers = length;
-    }
+    RaiseTypedPrecision(G, field);
     BasisStatus();
 }
 

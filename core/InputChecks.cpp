@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "CoreUi.h"
+#include "DisplayPattern.h"
 #include "GlobalBAS.h"
 #include "MessageBox.h"
 #include "StringTable.h"
@@ -265,6 +266,12 @@ void ControleGM(std::string_view Tekst, double& Waarde) {
 void ControleGSD(std::string_view Tekst, double& Waarde) {
     rangeCheck(Tekst, {790, 795, 800, 805, 1.001, 1000, true, true, ""},
                [&](double v) { Waarde = v; });
+}
+
+void RaiseTypedPrecision(GlobalBAS& g, double value) {
+    if (g.InvoerModus != "D" || g.InvoerFout != 0) return;
+    const int length = static_cast<int>(plainNumberText(value).size());
+    if (g.AantalCijfers < length) g.AantalCijfers = length;
 }
 
 void ControleM(std::string_view Tekst, double& Waarde) { sampleSizeCheck(Tekst, Waarde, false); }

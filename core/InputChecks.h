@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+struct GlobalBAS;
+
 // Makes the last decimal separator (comma or period) a period and drops up to
 // three further separators of each kind: "1.234,5" and "1,234.5" give "1234.5",
 // "0,5" gives "0.5". A text without a comma is returned unchanged.
@@ -41,6 +43,10 @@ void ControleOELV(std::string_view Tekst, std::optional<double>& Waarde);
 void ControleGM(std::string_view Tekst, double& Waarde);
 // Geometric standard deviation (GSD or GSDref), 1.001 to 1000; trimmed text.
 void ControleGSD(std::string_view Tekst, double& Waarde);
+// After a typed GM or GSD was checked, in mode "D": the display precision grows to the length
+// of the accepted value's plain text, so values show as many characters as the longest one
+// typed. A refused entry (InvoerFout not 0) leaves the precision as it was.
+void RaiseTypedPrecision(GlobalBAS& g, double value);
 // Sample size (M or Mref), a whole number 2 to 2000.
 void ControleM(std::string_view Tekst, double& Waarde);
 // Reference sample size (Mref), a whole number 2 to 30000; an empty text

@@ -6,4 +6,5 @@ list(APPEND TARVOMET_MODEL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MeasurementRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RawDataLog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TvmReader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TvmWriter.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/TvmWriter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnitList.cpp)

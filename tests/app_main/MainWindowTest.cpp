@@ -303,6 +303,26 @@ TEST_F(MainWindowTest, OneMessagePerRefusedField) {
     EXPECT_EQ(messages.pending(), 0u);
 }
 
+// A refused GM leaves the display precision as it was: the next GM shows with the digits typed.
+TEST_F(MainWindowTest, RefusedEntryKeepsTheDisplayPrecision) {
+    BasisForm& b = form();
+    typeDescriptive("Welders", "10", QString(), QString());
+    ASSERT_TRUE(b.GMTxB->hasFocus());
+    const int before = G.AantalCijfers;
+    messages.answer(MsgAnswer::Ok);
+    typeAndTab(b.GMTxB, "1E999");
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "GM value too large");
+    EXPECT_EQ(G.AantalCijfers, before);
+    typeAndTab(b.GMTxB, "1.5");
+    typeAndTab(b.GSDTxB, "2.25");
+    EXPECT_EQ(messages.count(), 1u);
+    EXPECT_EQ(G.AantalCijfers, std::max(before, 4));
+    EXPECT_EQ(b.GMTxB->text().trimmed(), "1.5");
+    EXPECT_EQ(b.GSDTxB->text().trimmed(), "2.25");
+    EXPECT_EQ(b.DegreesLbl[1]->text().trimmed(), "9");
+}
+
 TEST_F(MainWindowTest, RealMessageBoxDoesNotCheckAgain) {
     BasisForm& b = form();
     typeDescriptive("Welders", "10", QString(), QString());

@@ -22,6 +22,7 @@
 #include "app/Forms.h"
 #include "app/WindowFrame.h"
 #include "compliance/PercExForm.h"
+#include "core/DisplayPattern.h"
 #include "core/GlobalBAS.h"
 #include "data/DataCtrlForm.h"
 #include "data/LogFile.h"
@@ -525,6 +526,27 @@ TEST_F(RawDataWindow, UnitChoiceShowsInTheGrid) {
     for (int r = 0; r < 3; ++r) EXPECT_EQ(cell(w, r, ColUnit), "ppm");
 }
 
+// The unit box is a list: no text can be typed into it, keys choose an entry (and that choice
+// is the unit), and a unit set in the limits window is shown as the list's last entry.
+TEST_F(RawDataWindow, UnitBoxIsAListThatTakesNoTyping) {
+    readSeries({1, 2, 4}, "/data/a.tvm");
+    G.Dimensie = "ug/m3";
+    DataCtrlForm& w = shown();
+    EXPECT_FALSE(w.DimCbo->isEditable());
+    EXPECT_EQ(w.DimCbo->lineEdit(), nullptr);
+    EXPECT_EQ(w.DimCbo->currentText(), "ug/m3");
+    EXPECT_EQ(w.DimCbo->count(), 8);
+
+    w.activateWindow();
+    (void)QTest::qWaitForWindowActive(&w);
+    w.DimCbo->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(w.DimCbo, "ppb");
+    EXPECT_EQ(w.DimCbo->currentText(), "ppb");
+    EXPECT_EQ(G.Dimensie, "ppb");
+    EXPECT_EQ(cell(w, 0, ColUnit), "ppb");
+    EXPECT_EQ(w.DimCbo->count(), 7) << "the extra entry goes with the unit it showed";
+}
+
 TEST_F(RawDataWindow, NoPlotAboveTwoThousandValues) {
     std::vector<double> v;
     for (int k = 1; k <= 2001; ++k) v.push_back(k);
@@ -617,7 +639,8 @@ TEST_F(RawDataWindow, LoadedTextsAndHelpNumbers) {
     EXPECT_EQ(w.SampSzLbl[0]->text(), "Sample size M=");
     EXPECT_EQ(w.DimLbl4->text(), "Measured in: ");
     EXPECT_EQ(w.DimLbl4->toolTip(), "The units of measurements");
-    EXPECT_EQ(w.DimCbo->currentText(), "Units");
+    EXPECT_EQ(w.DimCbo->currentIndex(), -1);
+    EXPECT_EQ(w.DimCbo->placeholderText(), "Units");  // shown while no unit is chosen
     EXPECT_EQ(w.DimCbo->toolTip(), "The units of measurements");
     const QStringList units = {"%", "fibres/ml", "mg/m3", "ppm", "ppb", "dB(A)", "EU/ml"};
     ASSERT_EQ(w.DimCbo->count(), units.size());
@@ -686,6 +709,38 @@ TEST_F(RawDataWindow, CorrectedLimitTakesTheFocusBack) {
     EXPECT_EQ(QApplication::focusWidget(), w.DetecLTxb);
     EXPECT_EQ(w.DetecLTxb->text(), "    1.9");
     EXPECT_EQ(w.DetecLTxb->selectedText(), "    1.9");
+}
+
+// Tabbing through the LOQ and URR boxes without typing keeps the limits exactly (the shown texts
+// are rounded) and checks nothing; a changed text is checked as before.
+TEST_F(RawDataWindow, LimitBoxesLeftUnchangedKeepTheStoredLimits) {
+    readSeries({3, 5}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    w.activateWindow();
+    (void)QTest::qWaitForWindowActive(&w);
+    w.DetecChB->setChecked(true);
+    const double loq = G.DetecOnderGrens, urr = G.DetecBovenGrens;
+    ASSERT_DOUBLE_EQ(loq, 2.85);
+    ASSERT_DOUBLE_EQ(urr, 5.25);
+    w.DetecLTxb->setFocus(Qt::TabFocusReason);
+    for (int k = 0; k < 4; ++k) {
+        QWidget* from = QApplication::focusWidget();
+        ASSERT_NE(from, nullptr);
+        QTest::keyClick(from, from == w.DetecLTxb ? Qt::Key_Tab : Qt::Key_Backtab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), from == w.DetecLTxb ? w.DetecUTxb : w.DetecLTxb);
+    }
+    EXPECT_EQ(messages.count(), 0u);
+    EXPECT_EQ(G.DetecOnderGrens, loq);
+    EXPECT_EQ(G.DetecBovenGrens, urr);
+    EXPECT_EQ(w.DetecLTxb->text(), QString::fromStdString(displayNumber(loq)));
+    EXPECT_EQ(w.DetecUTxb->text(), QString::fromStdString(displayNumber(urr)));
+
+    // Typed over: checked as before (a URR above 105 % of the highest value is corrected).
+    messages.answer(MsgAnswer::Ok);
+    typeLimit(w.DetecUTxb, "5.4");
+    EXPECT_EQ(messages.count(), 1u);
+    EXPECT_DOUBLE_EQ(G.DetecBovenGrens, urr);
 }
 
 // The Statistics entries go to the test or mean window by its tab, whatever the tab's position:
