@@ -178,6 +178,10 @@ void BasisForm::buildControls() {
     SampSize_UpD->setToolTip("press arrows to increase/decrease ");
     twips::setGeometryTwips(SampSize_UpD, 4320, 980, 255, 345);
     connect(SampSize_UpD, &platform::UpDownControl::changed, this, [this](int) { SampSize_UpD_Change(); });
+    // The arrows step from what the user typed, not from the size shown before.
+    connect(SampSizTxB, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (const std::optional<int> typed = typedSampleSize(text.toStdString())) SampSize_UpD->setValueSilently(*typed);
+    });
     CmdContinu = new QPushButton(IdentFrame);
     CmdContinu->setObjectName("CmdContinu");
     setTag(CmdContinu, 96, 97);

@@ -276,6 +276,14 @@ void RaiseTypedPrecision(GlobalBAS& g, double value) {
 
 void ControleM(std::string_view Tekst, double& Waarde) { sampleSizeCheck(Tekst, Waarde, false); }
 
+std::optional<int> typedSampleSize(std::string_view text) {
+    const std::string t = trimBlanks(text);
+    if (t.empty()) return std::nullopt;
+    const double v = readNumber(KommaNaarPunt(t));
+    if (std::floor(v) != v || std::fabs(v) > 2147483647.0) return std::nullopt;
+    return static_cast<int>(v);
+}
+
 void ControleM2(std::string_view Tekst, double& Waarde) { sampleSizeCheck(Tekst, Waarde, true); }
 
 void ControleNaam(std::string& Naam) {

@@ -49,6 +49,10 @@ void ControleGSD(std::string_view Tekst, double& Waarde);
 void RaiseTypedPrecision(GlobalBAS& g, double value);
 // Sample size (M or Mref), a whole number 2 to 2000.
 void ControleM(std::string_view Tekst, double& Waarde);
+// The whole number a sample-size text holds (blanks around it ignored, comma or period as
+// decimal mark), as the up-down arrows step from it; nullopt for an empty text, one that is not
+// a whole number, or one beyond a 32-bit count. The value may lie outside 2..2000.
+std::optional<int> typedSampleSize(std::string_view text);
 // Reference sample size (Mref), a whole number 2 to 30000; an empty text
 // changes nothing and shows nothing.
 void ControleM2(std::string_view Tekst, double& Waarde);

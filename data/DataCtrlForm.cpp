@@ -275,6 +275,8 @@ void DataCtrlForm::Form_Activate() {
     DBGridTvm_Refresh();
     DBGridTvm->setCurrentIndex(DBGridTvm->gridModel()->index(0, ColConcentration));
     inCurrentMove_ = false;
+    // Typing goes into the current cell at once (a new series is typed from its first row).
+    DBGridTvm->setFocus(Qt::OtherFocusReason);
 
     if (BereikFout > 3) {
         MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::Exclamation);

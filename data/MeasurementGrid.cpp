@@ -138,3 +138,11 @@ void MeasurementGridView::keyPressEvent(QKeyEvent* e) {
     }
     QTableView::keyPressEvent(e);
 }
+
+void MeasurementGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const QModelIndex at = currentIndex();
+    QTableView::closeEditor(editor, hint);
+    if (hint != QAbstractItemDelegate::SubmitModelCache || !at.isValid()) return;
+    const int next = at.row() + 1;
+    if (next < model_->rowCount()) setCurrentIndex(model_->index(next, ColConcentration));
+}

@@ -50,6 +50,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Enter commits the value and makes the next row's Concentration cell current.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     MeasurementGridModel* model_;

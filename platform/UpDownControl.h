@@ -15,7 +15,8 @@ public:
     explicit UpDownControl(QWidget* parent);
     int value() const { return value_; }
     void setRange(int min, int max);
-    // Sets the value without announcing it.
+    // Sets the value the arrows step from, without announcing it. A value outside the range is
+    // kept as given; the next step brings it into the range (and is announced).
     void setValueSilently(int v);
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }

@@ -278,6 +278,16 @@ TEST_F(InputChecks, OnlyAnAcceptedStatisticRaisesTheDisplayPrecision) {
     EXPECT_EQ(G.AantalCijfers, 2);
 }
 
+TEST(TypedSampleSize, WholeNumbersOnly) {
+    EXPECT_EQ(typedSampleSize(" 12 "), 12);
+    EXPECT_EQ(typedSampleSize("2001"), 2001);
+    EXPECT_EQ(typedSampleSize("1E3"), 1000);
+    EXPECT_EQ(typedSampleSize("0"), 0);
+    EXPECT_EQ(typedSampleSize(""), std::nullopt);
+    EXPECT_EQ(typedSampleSize("1,5"), std::nullopt);
+    EXPECT_EQ(typedSampleSize("1E999"), std::nullopt);
+}
+
 // The name box of the main window as the checks see it.
 class NameBox : public CoreUi {
 public:

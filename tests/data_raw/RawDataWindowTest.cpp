@@ -612,6 +612,41 @@ TEST_F(RawDataWindow, NewSeriesFromTheMainWindow) {
     EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.texts()[0] : "");
 }
 
+// After Continue the grid takes the typing at once, in its first row; Enter goes to the next row.
+TEST_F(RawDataWindow, TypingAfterContinueGoesIntoTheGrid) {
+    installGuiCoreUi();
+    BasisForm& b = basisForm();
+    showForm(b);
+    b.MenuNewTvmFil_Click();
+    b.NameTxB->setText("Welding");
+    b.NameTxB_LostFocus();
+    b.SampSizTxB->setText("3");
+    b.SampSizTxB_LostFocus();
+    QTest::mouseClick(b.CmdContinu, Qt::LeftButton);
+    DataCtrlForm& w = dataCtrlForm();
+    ASSERT_TRUE(w.isVisible());
+    (void)QTest::qWaitForWindowActive(&w);
+    EXPECT_EQ(QApplication::focusWidget(), w.DBGridTvm);
+    const auto keys = [](const QString& text) {
+        for (const QChar ch : text) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    keys("5");
+    EXPECT_EQ(G.C[1], 5);
+    EXPECT_EQ(w.DBGridTvm->currentIndex().row(), 1);
+    EXPECT_EQ(w.DBGridTvm->currentIndex().column(), static_cast<int>(ColConcentration));
+    keys("1");
+    keys("3");
+    EXPECT_EQ(series(), (std::vector<double>{1, 3, 5}));
+    EXPECT_FALSE(G.NewTvmFile);
+    EXPECT_EQ(w.DBGridTvm->currentIndex().row(), 3) << "the new row below the last takes the next value";
+    keys("8");
+    EXPECT_EQ(series(), (std::vector<double>{1, 3, 5, 8}));
+    EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.texts()[0] : "");
+}
+
 // What the window saves, the main window's File > Open reads back unchanged.
 TEST_F(RawDataWindow, SavedFileReadsBack) {
     TempFolder dir("roundtrip");
