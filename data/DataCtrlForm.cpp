@@ -161,6 +161,13 @@ void DataCtrlForm::buildControls() {
         if (deleted) FitRegressionRange();
         gridRowsChanged();
     });
+    // The message of a refused value comes once the editor has closed (its focus must not
+    // commit the value a second time).
+    connect(model, &MeasurementGridModel::valueRefused, this, [this](int) {
+        QTimer::singleShot(0, this, [] {
+            MsgBox(GridValueRefusedMessage(), GridValueRefusedTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+        });
+    });
     connect(DBGridTvm->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex&, const QModelIndex&) { gridCurrentMoved(); });
 

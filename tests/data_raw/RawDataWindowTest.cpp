@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -91,6 +92,7 @@ protected:
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();  // the delegate commits the edit queued
+        QCoreApplication::processEvents();  // a refusal's message follows the closed editor
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor goes
     }
 
@@ -169,10 +171,12 @@ TEST_F(RawDataWindow, CommaAndTextInTheGrid) {
     DataCtrlForm& w = shown();
     typeCell(w, 2, "1,5");
     EXPECT_EQ(series(), (std::vector<double>{1, 1.5, 2}));
-    typeCell(w, 0, "abc");  // no leading number: 0, back in the typing state
-    EXPECT_TRUE(G.NewTvmFile);
-    EXPECT_FALSE(w.RangeFrame->isVisible() && !G.GMGSDOK);
-    EXPECT_EQ(tabKeys(w).contains("plot"), false) << "no plot of a series holding a 0";
+    messages.answer(MsgAnswer::Ok);
+    typeCell(w, 0, "abc");  // no leading number: refused, the cell keeps its value
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(series(), (std::vector<double>{1, 1.5, 2}));
+    EXPECT_FALSE(G.NewTvmFile);
+    EXPECT_TRUE(tabKeys(w).contains("plot"));
 }
 
 TEST_F(RawDataWindow, OnlyTheConcentrationColumnIsEditable) {
@@ -257,12 +261,56 @@ TEST_F(RawDataWindow, AddingAndDeletingRows) {
     EXPECT_EQ(messages.count(), 0u);
 }
 
-TEST_F(RawDataWindow, NewRowLeftEmptyAppendsAZero) {
+// The new row left empty appends nothing (a 0 would be a value no raw data file may hold).
+TEST_F(RawDataWindow, NewRowLeftEmptyAppendsNothing) {
     readSeries({1, 3, 5}, "/data/a.tvm");
     DataCtrlForm& w = shown();
     typeCell(w, 3, "");
-    EXPECT_EQ(G.M, 4);
-    EXPECT_TRUE(G.NewTvmFile);
+    EXPECT_EQ(G.M, 3);
+    EXPECT_EQ(w.RowCount(), 3);
+    EXPECT_FALSE(G.NewTvmFile);
+    EXPECT_EQ(messages.count(), 0u);
+}
+
+// A typo in a cell of a typed, unsaved series: refused with a message, the cell and the series
+// keep their values, no infinity or NaN reaches the statistics, and the data set stays open.
+TEST_F(RawDataWindow, OutOfRangeCellValueIsRefusedAndTheSeriesKept) {
+    newSeries(3);
+    DataCtrlForm& w = shown();
+    typeCell(w, 0, "5");
+    typeCell(w, 1, "1");
+    typeCell(w, 2, "3");
+    ASSERT_TRUE(G.GMGSDOK);
+    const double gm = G.GM, gsd = G.GSD;
+    for (const QString& typo : {QString("1E999"), QString("2E10"), QString("0"), QString("-4"), QString("abc")}) {
+        SCOPED_TRACE(typo.toStdString());
+        messages.clear();
+        messages.answer(MsgAnswer::Ok);
+        typeCell(w, 1, typo);
+        ASSERT_EQ(messages.count(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, "Enter a concentration between 1E-10 and 1E+10");
+        EXPECT_EQ(messages.shown()[0].title, "Concentration");
+        EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(series(), (std::vector<double>{1, 3, 5}));
+        EXPECT_EQ(cell(w, 1, ColConcentration).trimmed(), "3");
+        EXPECT_EQ(G.GM, gm);
+        EXPECT_EQ(G.GSD, gsd);
+        EXPECT_TRUE(std::isfinite(G.GM) && std::isfinite(G.GSD));
+        EXPECT_EQ(w.DBGridTvm->currentIndex().row(), 1) << "the refused cell stays current";
+    }
+    messages.clear();
+    messages.answer(MsgAnswer::Ok);
+    typeCell(w, 3, "1E999");  // the new row
+    EXPECT_EQ(messages.count(), 1u);
+    EXPECT_EQ(G.M, 3);
+    // Going to another tab and back keeps the data set.
+    w.selectTabByKey("grenzen");
+    ASSERT_NE(activeForm(), static_cast<AnalysisWindow*>(&w));
+    activeForm()->selectTabByKey("raw");
+    ASSERT_EQ(activeForm(), static_cast<AnalysisWindow*>(&w));
+    EXPECT_EQ(G.Naam, "Welding");
+    EXPECT_EQ(series(), (std::vector<double>{1, 3, 5}));
+    EXPECT_EQ(messages.count(), 1u);
 }
 
 TEST_F(RawDataWindow, DeletingRowsKeepsTheRegressionRange) {
@@ -547,6 +595,25 @@ TEST_F(RawDataWindow, UnitBoxIsAListThatTakesNoTyping) {
     EXPECT_EQ(w.DimCbo->count(), 7) << "the extra entry goes with the unit it showed";
 }
 
+// Every header of the grid fits its column: "Operator" is not cut at either end.
+TEST_F(RawDataWindow, GridHeadersFitTheirColumns) {
+    readSeries({1, 2, 4}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    QHeaderView* h = w.DBGridTvm->horizontalHeader();
+    int total = 0;
+    for (int c = 0; c < ColCount; ++c) {
+        SCOPED_TRACE(c);
+        const QString text = w.DBGridTvm->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c));
+        EXPECT_GT(h->sectionSize(c), QFontMetrics(h->font()).horizontalAdvance(text));
+        total += h->sectionSize(c);
+    }
+    EXPECT_EQ(w.DBGridTvm->model()->headerData(ColOperator, Qt::Horizontal).toString(), "Operator");
+    EXPECT_LE(total + w.DBGridTvm->verticalHeader()->width(), w.DBGridTvm->viewport()->width() +
+                                                                  w.DBGridTvm->verticalHeader()->width())
+        << "all four columns stay inside the grid";
+}
+
 TEST_F(RawDataWindow, NoPlotAboveTwoThousandValues) {
     std::vector<double> v;
     for (int k = 1; k <= 2001; ++k) v.push_back(k);
@@ -662,6 +729,38 @@ TEST_F(RawDataWindow, SavedFileReadsBack) {
     EXPECT_EQ(G.Naam, path.toStdString());
     EXPECT_EQ(series(), saved);
     EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.texts()[0] : "");
+}
+
+// Whatever the grid takes, the saved file holds and File > Open reads back: a value beyond the
+// reader's range (2E10) never reaches the file; the bounds themselves do.
+TEST_F(RawDataWindow, TypedSeriesSavesAndReopens) {
+    TempFolder dir("typedroundtrip");
+    const std::vector<std::vector<QString>> typings = {{"5", "2E10", "1E+10", "7"}, {"1E-10", "1D-9", "0,5"}};
+    const std::vector<std::vector<double>> expected = {{5, 7, 1E10}, {1E-10, 1E-9, 0.5}};
+    for (size_t k = 0; k < typings.size(); ++k) {
+        SCOPED_TRACE(k);
+        newSeries(3);
+        DataCtrlForm& w = shown();
+        messages.clear();
+        int row = 0;
+        for (const QString& text : typings[k]) {
+            const bool refused = !GridValueOf(text.toStdString());
+            if (refused) messages.answer(MsgAnswer::Ok);
+            typeCell(w, row, text);
+            if (!refused) ++row;
+        }
+        ASSERT_EQ(series(), expected[k]);
+        const QString path = QString::fromStdString(dir.str("t" + std::to_string(k) + ".tvm"));
+        dialogs.answerFile(path);
+        w.TvmSave();
+        dialogs.answerFile(path);
+        basisForm().TvmOpen();
+        EXPECT_EQ(G.Naam, path.toStdString());
+        EXPECT_EQ(series(), expected[k]);
+        EXPECT_TRUE(dataCtrlForm().isVisible()) << "accepted and shown, not closed";
+        EXPECT_EQ(messages.count(), k == 0 ? 1u : 0u) << (messages.count() ? messages.texts().back() : "");
+        hideForm(dataCtrlForm());
+    }
 }
 
 // The window as loaded: captions, tooltips, the unit list and the help numbers.
