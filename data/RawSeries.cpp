@@ -52,6 +52,8 @@ void settleRawStatistics(GlobalBAS& g) {
     const int before = g.InvoerFout;
     g.InvoerFout = 0;
     BerekenGMGSD(g, g.GM, g.GSD);
+    // GM and GSD of all values: no longer the plot's regression estimates.
+    g.RegressieSchatting = false;
     const bool noSpread = g.InvoerFout == 4;
     if (noSpread) g.GSD = 1;
     if (g.InvoerFout == 0) g.InvoerFout = before;

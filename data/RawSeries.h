@@ -33,7 +33,7 @@ RawRangeFault rawRangeFault(const GlobalBAS& g);
 // Degrees of freedom, GM and GSD of the settled series, and its readiness: a series without spread
 // is not ready, and its GSD is 1 (not the GSD of earlier values), so that the readiness computation
 // of the other windows refuses it too. A fault code left by an earlier check survives an estimate
-// that succeeds.
+// that succeeds. GM and GSD are then no regression estimates (RegressieSchatting := false).
 void settleRawStatistics(GlobalBAS& g);
 
 // The Statistics menu and the tab set the window's state allows.

@@ -107,7 +107,9 @@ TEST(RawSeries, RangeFaultsOfTheSortedSeries) {
 TEST(RawSeries, StatisticsOfTheSettledSeries) {
     GlobalBAS g = series({2, 8});
     g.InvoerFout = 3;  // left by an earlier check
+    g.RegressieSchatting = true;
     settleRawStatistics(g);
+    EXPECT_FALSE(g.RegressieSchatting) << "GM and GSD of all values";
     EXPECT_EQ(g.Df, 1);
     EXPECT_NEAR(g.GM, 4.0, 1e-14);
     EXPECT_NEAR(g.GSD, std::pow(2.0, std::sqrt(2.0)), 1e-14);  // exp(sqrt(2 ln(2)^2 / 1))
