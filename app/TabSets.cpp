@@ -1,19 +1,19 @@
 #include "app/TabSets.h"
 
 bool operator==(const TabDef& a, const TabDef& b) {
-    return a.key == b.key && a.caption == b.caption && a.tooltip == b.tooltip;
+    return a.key == b.key && a.caption == b.caption && a.tooltip == b.tooltip && a.target == b.target;
 }
 
 const std::vector<TabDef>& allTabs() {
     static const std::vector<TabDef> tabs = {
-        {tabkey::Basis, 80, 81},
-        {tabkey::Raw, 82, 83},
-        {tabkey::Grenzen, 100, 101},
-        {tabkey::Descript, 84, 85},
-        {tabkey::Plot, 86, 87},
-        {tabkey::Extrapolation, 90, 91},
-        {tabkey::Mean, 92, 93},
-        {tabkey::Compare, 2850, 2800},
+        {tabkey::Basis, 80, 81, FrameKind::Basis},
+        {tabkey::Raw, 82, 83, FrameKind::DataCtrl},
+        {tabkey::Grenzen, 100, 101, FrameKind::Grenzen},
+        {tabkey::Descript, 84, 85, FrameKind::Descript},
+        {tabkey::Plot, 86, 87, FrameKind::Plot},
+        {tabkey::Extrapolation, 90, 91, FrameKind::PercEx},
+        {tabkey::Mean, 92, 93, FrameKind::UCL},
+        {tabkey::Compare, 2850, 2800, FrameKind::TwoSampComp},
     };
     return tabs;
 }
@@ -22,6 +22,17 @@ const TabDef* findTab(std::string_view key) {
     for (const TabDef& t : allTabs())
         if (t.key == key) return &t;
     return nullptr;
+}
+
+std::optional<FrameKind> tabTarget(std::string_view key) {
+    if (const TabDef* t = findTab(key)) return t->target;
+    return std::nullopt;
+}
+
+std::string_view ownTabKey(FrameKind window) {
+    for (const TabDef& t : allTabs())
+        if (t.target == window) return t.key;
+    return tabkey::Basis;
 }
 
 bool plotOffered(double M, bool gmgsdOk, bool newTvmFile) {

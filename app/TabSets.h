@@ -1,6 +1,7 @@
 // The navigation tabs shared by the main and analysis windows: each tab's key
-// with its caption and tooltip string numbers, and the named sets of tabs a
-// window's strip is built from. Pure data and choices, no widgets.
+// with its caption and tooltip string numbers and the window it leads to, and
+// the named sets of tabs a window's strip is built from. Pure data and choices,
+// no widgets.
 #pragma once
 
 #include <optional>
@@ -19,18 +20,26 @@ inline constexpr std::string_view Mean = "mean";
 inline constexpr std::string_view Compare = "Compare";
 }  // namespace tabkey
 
+// The main and analysis windows, by role: the windows the tabs lead to.
+enum class FrameKind { Basis, DataCtrl, Descript, Grenzen, PercEx, Plot, UCL, TwoSampComp };
+
 struct TabDef {
     std::string_view key;
     int caption = 0;  // string number of the caption
     int tooltip = 0;  // string number of the tooltip
+    FrameKind target = FrameKind::Basis;  // the window the tab leads to
 };
 
 bool operator==(const TabDef& a, const TabDef& b);
 
-// Every tab, in the order of the full raw-data set.
+// Every tab, in the order of the full raw-data set, with the window it leads to.
 const std::vector<TabDef>& allTabs();
 // The tab with this key; nullptr for an unknown key.
 const TabDef* findTab(std::string_view key);
+// The window a tab leads to; nullopt for an unknown key.
+std::optional<FrameKind> tabTarget(std::string_view key);
+// The key of a window's own tab.
+std::string_view ownTabKey(FrameKind window);
 
 enum class TabSet {
     RFull,     // basis, raw, grenzen, descript, plot (M > 2), extrapolation, mean, Compare

@@ -134,79 +134,6 @@ void TabStrip::layoutBar() {
 }
 
 // ---------------------------------------------------------------------------
-NavRules navigationRules(FrameKind kind) {
-    using G_ = NavGuard;
-    NavRules r;
-    auto set = [&](G_ raw, G_ desc, G_ plot, G_ lim, G_ tests, G_ mean, G_ comp) {
-        r.targets = {{80, G_::Always}, {82, raw}, {84, desc}, {86, plot},
-                     {100, lim},      {90, tests}, {92, mean}, {2850, comp}};
-    };
-    auto target = [&](int caption) -> NavTarget& {
-        for (NavTarget& t : r.targets)
-            if (t.caption == caption) return t;
-        return r.targets.front();
-    };
-    switch (kind) {
-    case FrameKind::Basis:
-        r.stripVisibleTest = true;
-        set(G_::RawMode, G_::GmgsdOk, G_::RawModeMGt2, G_::GmgsdOk, G_::GmgsdOkTests, G_::GmgsdOkTests,
-            G_::GmgsdOk);
-        target(92).clearMethodAfter = true;
-        target(2850).clearMethodBefore = true;
-        break;
-    case FrameKind::DataCtrl:
-        set(G_::RawMode, G_::GmgsdOk, G_::RawModeMGt2, G_::GmgsdOk, G_::GmgsdOkTests, G_::GmgsdOkTests,
-            G_::GmgsdOk);
-        target(90).clearMethodBefore = true;
-        target(92).clearMethodAfter = true;
-        target(2850).clearMethodBefore = true;
-        r.plotEntry = NavRules::PlotEntry::None;
-        break;
-    case FrameKind::Descript:
-        set(G_::RawMode, G_::GmgsdOk, G_::RawModeMGt2, G_::GmgsdOk, G_::GmgsdOkTests, G_::GmgsdOkTests,
-            G_::Always);
-        target(92).clearMethodAfter = true;
-        target(2850).clearMethodBefore = true;
-        r.noMatchActivates = true;
-        break;
-    case FrameKind::Grenzen:
-        set(G_::RawMode, G_::Always, G_::RawModeMGt2, G_::Own, G_::Tests, G_::Tests, G_::Always);
-        target(90).clearMethodBefore = true;
-        target(92).clearMethodBefore = true;
-        target(92).clearMethodAfter = true;
-        r.landSetsMethod = true;
-        r.plotEntry = NavRules::PlotEntry::RawModeOnly;
-        r.repaintBeforePrint = false;
-        break;
-    case FrameKind::PercEx:
-        set(G_::Always, G_::Always, G_::RawModeMGt2, G_::Always, G_::Own, G_::Always, G_::GmgsdOk);
-        target(2850).clearMethodBefore = true;
-        r.repaintBeforePrint = false;
-        break;
-    case FrameKind::Plot:
-        set(G_::Always, G_::Always, G_::Own, G_::Always, G_::Tests, G_::Tests, G_::Always);
-        target(90).clearMethodBefore = true;
-        target(92).clearMethodBefore = true;
-        target(2850).clearMethodBefore = true;
-        r.noMatchActivates = true;
-        r.plotEntry = NavRules::PlotEntry::None;
-        break;
-    case FrameKind::UCL:
-        set(G_::Always, G_::Always, G_::RawModeMGt2, G_::Always, G_::Always, G_::Own, G_::GmgsdOk);
-        target(2850).clearMethodBefore = true;
-        break;
-    case FrameKind::TwoSampComp:
-        set(G_::Always, G_::Always, G_::RawModeMGt2, G_::Always, G_::Tests, G_::Tests, G_::Own);
-        target(90).clearMethodBefore = true;
-        target(92).clearMethodBefore = true;
-        target(2850).clearMethodBefore = true;
-        r.plotEntry = NavRules::PlotEntry::RawModeOnly;
-        break;
-    }
-    return r;
-}
-
-// ---------------------------------------------------------------------------
 AnalysisWindow::AnalysisWindow(FrameKind kind, const QString& objectName, double widthTwips,
                                double heightTwips, QWidget* parent)
     : QMainWindow(parent), kind_(kind), rules_(navigationRules(kind)) {
@@ -269,25 +196,13 @@ void AnalysisWindow::updateToolsMenu() {
         MenuPlot->setVisible(strip_->indexOfKey(QStringLiteral("plot")) >= 0);
 }
 
-bool AnalysisWindow::guardHolds(NavGuard g) const {
-    switch (g) {
-    case NavGuard::Always: return true;
-    case NavGuard::RawMode: return G.InvoerModus == "R";
-    case NavGuard::RawModeMGt2: return G.InvoerModus == "R" && G.M > 2;
-    case NavGuard::GmgsdOk: return G.GMGSDOK;
-    case NavGuard::Tests: return G.TestsBeschikbaar;
-    case NavGuard::GmgsdOkTests: return G.GMGSDOK && G.TestsBeschikbaar;
-    case NavGuard::Own: return false;
-    }
-    return false;
-}
-
-void AnalysisWindow::navigateTo(const NavTarget& target, AnalysisWindow& to) {
+void AnalysisWindow::navigateTo(const NavOutcome& way) {
+    AnalysisWindow& to = formFor(way.target);
     hideForm(*this);
-    if (target.caption == 86) G.PlotType = "TARVOMET";
-    if (target.clearMethodBefore) G.Methode.clear();
+    if (way.defaultPlot) G.PlotType = "TARVOMET";
+    if (way.clearMethodBefore) G.Methode.clear();
     showForm(to);
-    if (target.clearMethodAfter) G.Methode.clear();
+    if (way.clearMethodAfter) G.Methode.clear();
 }
 
 void AnalysisWindow::tabClick() {
@@ -299,30 +214,20 @@ void AnalysisWindow::tabClick() {
     if (index < 0) return;
     strip_->setCurrentIndexSilently(index);
     if (rules_.stripVisibleTest && strip_->isHidden()) return;
-    const QString caption = strip_->currentCaption();
-    if (caption == QString::fromStdString(G.VensterNaam)) return;
 
-    for (const NavTarget& t : rules_.targets) {
-        if (caption != res(t.caption)) continue;
-        if (t.guard == NavGuard::Own) break;  // treated as no match
-        if (t.caption == 82) beforeRawDataTab();
-        if (!guardHolds(t.guard)) return;  // the clicked tab stays selected
-        FrameKind to = FrameKind::Basis;
-        switch (t.caption) {
-        case 80: to = FrameKind::Basis; break;
-        case 82: to = FrameKind::DataCtrl; break;
-        case 84: to = FrameKind::Descript; break;
-        case 86: to = FrameKind::Plot; break;
-        case 100: to = FrameKind::Grenzen; break;
-        case 90: to = FrameKind::PercEx; break;
-        case 92: to = FrameKind::UCL; break;
-        case 2850: to = FrameKind::TwoSampComp; break;
-        default: return;
-        }
-        navigateTo(t, formFor(to));
+    const std::string key = clicked.toStdString();
+    NavOutcome way = tabNavigation(rules_, key, navState(G), G.VensterNaam);
+    if (way.kind == NavOutcome::Kind::NoMatch) {
+        noMatchTab();
         return;
     }
-    noMatchTab();
+    if (way.kind == NavOutcome::Kind::OwnName) return;
+    if (key == tabkey::Raw) {
+        // The hook may change the data block: the guard is read afterwards.
+        beforeRawDataTab();
+        way = tabNavigation(rules_, key, navState(G), G.VensterNaam);
+    }
+    if (way.kind == NavOutcome::Kind::Go) navigateTo(way);  // otherwise the clicked tab stays selected
 }
 
 // ---------------------------------------------------------------------------

@@ -21,7 +21,7 @@
 // - The tab strip is rebuilt by buildTabs() with its signals blocked; selectTab()/selectTabByKey() from
 //   code run the tab-click handling at once (nested), a user's click runs it through the strip.
 // - The tab-click navigation, its guards and the clearing of `Methode` come from the window's
-//   FrameKind (navigationRules()); the hooks tabClickFirst(), beforeRawDataTab(), noMatchTab() and
+//   FrameKind (navigationRules(), app/Navigation.h), by the clicked tab's key; the hooks tabClickFirst(), beforeRawDataTab(), noMatchTab() and
 //   the virtual menu handlers are what a window customises.
 // - Menus: buildStandardMenus() or the blocks buildFileMenu()/buildToolsMenu()/buildHelpMenu() and
 //   addMenu()/addEntry(); entries hold their string numbers ("Tag") until the control-text loop runs.
@@ -36,14 +36,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Navigation.h"
 #include "app/TabSets.h"
 
 class QAction;
 class QMenu;
 class QCloseEvent;
-
-// The main and analysis windows, by role.
-enum class FrameKind { Basis, DataCtrl, Descript, Grenzen, PercEx, Plot, UCL, TwoSampComp };
 
 // ---------------------------------------------------------------------------
 // Navigation tab strip: a tab bar over a bordered panel, placed behind the window's controls.
@@ -102,36 +100,6 @@ private:
     QWidget* panel_;
     std::vector<TabNumbers> numbers_;
 };
-
-// ---------------------------------------------------------------------------
-// Tab-click navigation rules of one window.
-enum class NavGuard {
-    Always,        // no condition
-    RawMode,       // InvoerModus = "R"
-    RawModeMGt2,   // InvoerModus = "R" and M > 2
-    GmgsdOk,       // GMGSDOK
-    Tests,         // TestsBeschikbaar
-    GmgsdOkTests,  // GMGSDOK and TestsBeschikbaar
-    Own            // the window's own tab: handled as "no match"
-};
-
-struct NavTarget {
-    int caption = 0;            // string number of the tab caption (80, 82, 84, 86, 100, 90, 92, 2850)
-    NavGuard guard = NavGuard::Always;
-    bool clearMethodBefore = false;  // Methode := "" before the target is shown
-    bool clearMethodAfter = false;   // Methode := "" after the target is shown
-};
-
-struct NavRules {
-    bool stripVisibleTest = false;     // end when the strip is hidden
-    std::vector<NavTarget> targets;    // in the order captions are compared
-    bool noMatchActivates = false;     // a caption without a target runs the window's Form_Activate
-    bool landSetsMethod = false;       // Tools > Land sets Methode := "Ex" first
-    enum class PlotEntry { None, Always, RawModeOnly } plotEntry = PlotEntry::Always;
-    bool repaintBeforePrint = true;    // File > Form to printer repaints the window first
-};
-
-NavRules navigationRules(FrameKind kind);
 
 // Tools-menu entries that hand over to a method button.
 enum class ToolsEntry { Jahr, Land, Leidel, Tugg, Wilks };
@@ -260,8 +228,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    bool guardHolds(NavGuard g) const;
-    void navigateTo(const NavTarget& target, AnalysisWindow& to);
+    void navigateTo(const NavOutcome& way);
 
     FrameKind kind_;
     NavRules rules_;

@@ -301,6 +301,8 @@ void DataCtrlForm::settleRawStatistics() {
     const int before = G.InvoerFout;
     G.InvoerFout = 0;
     BerekenGMGSD(G.GM, G.GSD);
+    // GM and GSD of all values: no longer the plot's regression estimates.
+    G.RegressieSchatting = false;
     const bool noSpread = G.InvoerFout == 4;
     if (noSpread) G.GSD = 1;
     if (G.InvoerFout == 0) G.InvoerFout = before;

@@ -61,7 +61,7 @@ TEST_F(NavigationTest, AFailingGuardDoesNothingAndTheTabStaysSelected) {
     EXPECT_FALSE(percExFormLoaded());
 }
 
-TEST_F(NavigationTest, PlotTabSetsTheDefaultPlotAndKeepsTheMethod) {
+TEST_F(NavigationTest, PlotTabSetsTheDefaultPlotAndItsActivationClearsTheMethod) {
     readyRaw(5);
     showForm(uclForm());
     G.PlotType = "InvPlot";
@@ -69,7 +69,7 @@ TEST_F(NavigationTest, PlotTabSetsTheDefaultPlotAndKeepsTheMethod) {
     clickTab(uclForm(), tabkey::Plot);
     EXPECT_EQ(activeForm(), &plotForm());
     EXPECT_EQ(G.PlotType, "TARVOMET");
-    EXPECT_EQ(G.Methode, "Ex");
+    EXPECT_EQ(G.Methode, "");  // the plot window's activation empties it
     EXPECT_EQ(G.VensterNaam, "Check distribution");
     EXPECT_EQ(plotForm().Transf, "Log(x)");
 }
@@ -202,7 +202,8 @@ TEST_F(NavigationTest, GuardsOfTheAnalysisWindowsByWindow) {
         if (c.expected == FrameKind::TwoSampComp && c.from != FrameKind::TwoSampComp) {
             EXPECT_EQ(G.Methode, "");
         }
-        if (c.expected == c.from) {
+        // The plot window runs its activation again instead, which empties Methode.
+        if (c.expected == c.from && c.from != FrameKind::Plot) {
             EXPECT_EQ(G.Methode, "Le") << "a failed guard changes nothing";
         }
     }

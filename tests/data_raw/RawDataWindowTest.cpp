@@ -217,6 +217,19 @@ TEST_F(RawDataWindow, SpreadLostByEditingIsNotReadyElsewhere) {
     EXPECT_EQ(basisForm().TabBasisForm->indexOfKey("descript"), -1);
 }
 
+// GM and GSD settled again from all values are no regression estimates, so the
+// descriptive window does not label them so.
+TEST_F(RawDataWindow, SettledStatisticsAreNoRegressionEstimates) {
+    readSeries({1, 2, 4, 8}, "/data/a.tvm");
+    G.DetectieActief = true;
+    G.RegressieSchatting = true;
+    DataCtrlForm& w = shown();
+    EXPECT_FALSE(G.RegressieSchatting);
+    G.RegressieSchatting = true;
+    typeCell(w, 0, "1.5");
+    EXPECT_FALSE(G.RegressieSchatting);
+}
+
 TEST_F(RawDataWindow, AddingAndDeletingRows) {
     readSeries({1, 3, 5}, "/data/a.tvm");
     DataCtrlForm& w = shown();
