@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/NumberedControls.h"
 #include "app/ScreenTexts.h"
 #include "app/TabSets.h"
 #include "core/GlobalBAS.h"
@@ -51,12 +52,7 @@ void setLabelText(QLabel* l, const std::string& text) {
     l->setText(shown);
 }
 
-QFont valueFont() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    return f;
-}
+QFont valueFont() { return controls::fixedPitchFont(); }
 
 QGroupBox* frame(QWidget* parent, const char* name, int caption, int tooltip, double top, double height) {
     auto* g = new QGroupBox(QString::number(caption), parent);
@@ -67,29 +63,8 @@ QGroupBox* frame(QWidget* parent, const char* name, int caption, int tooltip, do
     return g;
 }
 
-QLabel* label(QWidget* parent, const QString& name, int caption, int tooltip, double x, double y, double w,
-              double h = 285) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);  // names and units are the user's text, never markup
-    if (caption) {
-        l->setProperty("Tag", caption);
-        l->setText(QString::number(caption));
-    }
-    if (tooltip) l->setToolTip(QString::number(tooltip));
-    twips::setGeometryTwips(l, x, y, w, h);
-    return l;
-}
-
-QLineEdit* box(QWidget* parent, const char* name, int tooltip, double x, double y, double w) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setFont(valueFont());
-    if (tooltip) e->setToolTip(QString::number(tooltip));
-    twips::setGeometryTwips(e, x, y, w, 315);
-    return e;
-}
+using controls::box;
+using controls::label;
 
 // Columns of the value rows inside a frame.
 constexpr double kCapX = 240, kCapW = 4300, kBoxX = 4600, kBoxW = 2300, kUnitX = 7000, kUnitW = 2200;

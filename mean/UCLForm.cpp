@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "app/NumberedControls.h"
 #include "app/ScreenTexts.h"
 #include "app/TabSets.h"
 #include "core/GlobalBAS.h"
@@ -31,13 +32,6 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string text(const QLabel* l) { return l->text().toStdString(); }
 std::string text(const QLineEdit* e) { return e->text().toStdString(); }
 
-QFont fixedFont() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    return f;
-}
-
 QGroupBox* groupBox(QWidget* parent, const char* name, int caption, double x, double y, double w, double h) {
     auto* g = new QGroupBox(parent);
     g->setObjectName(name);
@@ -49,34 +43,13 @@ QGroupBox* groupBox(QWidget* parent, const char* name, int caption, double x, do
     return g;
 }
 
-QLabel* label(QWidget* parent, const QString& name, int caption, int tooltip, double x, double y, double w,
-              double h = 285) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);  // names and units are the user's text, never markup
-    if (caption) {
-        l->setProperty("Tag", caption);
-        l->setText(QString::number(caption));
-    }
-    if (tooltip) l->setToolTip(QString::number(tooltip));
-    twips::setGeometryTwips(l, x, y, w, h);
-    return l;
-}
+using controls::box;
+using controls::label;
 
 QLabel* valueLabel(QWidget* parent, const QString& name, double x, double y, double w) {
     QLabel* l = label(parent, name, 0, 0, x, y, w);
-    l->setFont(fixedFont());
+    l->setFont(controls::fixedPitchFont());
     return l;
-}
-
-QLineEdit* box(QWidget* parent, const char* name, int tooltip, double x, double y, double w) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setFont(fixedFont());
-    if (tooltip) e->setToolTip(QString::number(tooltip));
-    twips::setGeometryTwips(e, x, y, w, 315);
-    return e;
 }
 
 QPushButton* button(QWidget* parent, const char* name, int caption, int tooltip, double x, double y) {
