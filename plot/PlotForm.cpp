@@ -371,7 +371,8 @@ void PlotForm::tabClickFirst() {
     // The test and mean tabs while the limit value is not valid lead nowhere: they
     // count as no match, which runs the window's own activation again.
     for (NavTarget& t : rules().targets)
-        if (t.caption == 90 || t.caption == 92) t.guard = G.TestsBeschikbaar ? NavGuard::Tests : NavGuard::Own;
+        if (t.key == tabkey::Extrapolation || t.key == tabkey::Mean)
+            t.guard = G.TestsBeschikbaar ? NavGuard::Tests : NavGuard::Own;
 }
 
 void PlotForm::beforePrint() {
