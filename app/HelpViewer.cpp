@@ -21,6 +21,7 @@
 #include <map>
 
 #include "app/WindowFrame.h"
+#include "core/MessageBox.h"
 #include "platform/Twips.h"
 
 // The pages are linked into the program's library; register them before first use.
@@ -179,7 +180,7 @@ QStringList searchHelpTopics(const QString& words) {
 
 bool isProgramHelpFile(const QString& helpFile) {
     return QFileInfo(QString(helpFile).replace(u'\\', u'/')).fileName().compare(
-               QStringLiteral("Tarvowin.chm"), Qt::CaseInsensitive) == 0;
+               QString::fromLatin1(kProgramHelpFile), Qt::CaseInsensitive) == 0;
 }
 
 QRect helpWindowPlace(const QRect& owner, const QSize& preferred, int minimumWidth, const QRect& screen) {

@@ -24,12 +24,13 @@
 #include "data/ReportMenu.h"
 #include "platform/Help.h"
 #include "platform/Printing.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString res(int n) { return qs(LoadResString(n)); }
+using platform::qs;
+using platform::res;
 
 // A label's text as the program holds it: a caption with a line break keeps its CR LF
 // (a label shows a plain line feed).
