@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "app/Forms.h"
 #include "app/MainWindowLink.h"
@@ -104,8 +105,15 @@ PercExForm::PercExForm() : AnalysisWindow(FrameKind::PercEx, "PercExForm") {
     LeidelCmb = makeButton(b, "LeidelCmb", 2330, 2505, 600);
     WilksCmb = makeButton(b, "WilksCmb", 2332, 2605, 1200);
     TuggleCmb = makeButton(b, "TuggleCmb", 2334, 2711, 1800);
+    // The default button: Enter presses it from any control of the window while it is shown.
     WilksCmb->setDefault(true);
-    WilksCmb->setAutoDefault(true);
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        enter->setContext(Qt::WindowShortcut);
+        connect(enter, &QShortcut::activated, this, [this] {
+            if (WilksCmb->isVisible() && WilksCmb->isEnabled()) WilksCmb->click();
+        });
+    }
     SampSizeCkb = new QCheckBox(b);
     SampSizeCkb->setObjectName("SampSizeCkb");
     SampSizeCkb->setProperty("Tag", 2302);
