@@ -289,7 +289,7 @@ void PercExForm::runTest(TestView (*test)(const GlobalBAS&, double), const char*
     G.Methode = method;
     IntroFrm->hide();
     TestStatus(true);
-    if (!isVisible() && !(valueOrZero(G.TvmVal) > 0)) return;
+    if (!(valueOrZero(G.TvmVal) > 0)) return;  // the window gave way to the main window
     if (!TestInputsUsable(G, Ur)) {
         // Nothing is computed with a distance or a setting that is not a number in range.
         for (int i = 0; i < 3; ++i) PercExTxB[i]->setText(QString());
