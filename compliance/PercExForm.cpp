@@ -190,8 +190,9 @@ PercExForm::PercExForm() : AnalysisWindow(FrameKind::PercEx, "PercExForm") {
 
 // ---------------------------------------------------------------------------
 void PercExForm::Form_Activate() {
-    // 1. The refresh.
+    // 1. The refresh; without a limit value the window has given way to the main window.
     BasisStatus();
+    if (isHidden()) return;
     // 2. The sample's captions: the regression estimates of censored data or the usual ones.
     const SampleLabels s = SampleLabelsOf(G);
     Frame2->setTitle(qs(s.frameCaption));

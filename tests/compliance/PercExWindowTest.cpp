@@ -378,3 +378,13 @@ TEST_F(PercExWindow, InactiveEntriesAndClose) {
     ASSERT_TRUE(G.TvmVal.has_value());
     EXPECT_EQ(*G.TvmVal, 4.0);
 }
+
+// Without a limit value the window gives way to the main window, which stays the active one.
+TEST_F(PercExWindow, WithoutALimitValueTheMainWindowIsShown) {
+    known();
+    G.TvmVal.reset();
+    PercExForm& f = activate();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(activeForm(), &basisForm());
+    EXPECT_EQ(G.VensterNaam, "Start");
+}
