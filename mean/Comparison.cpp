@@ -57,31 +57,27 @@ std::string KindExplanation(const GlobalBAS& g) {
            g.CR + LoadResString(3000) + ": " + LoadResString(2885) + LoadResString(2855);
 }
 
-MsgRequest StartQuestion() {
+namespace {
+
+// A question box with the question icon and a Help button opening a topic of the help file.
+MsgRequest question(int title, int text, MsgButtons buttons, int defaultButton, int helpContext) {
     MsgRequest r;
-    r.title = LoadResString(2818);
-    r.text = LoadResString(2820);
-    r.buttons = MsgButtons::YesNo;
+    r.title = LoadResString(title);
+    r.text = LoadResString(text);
+    r.buttons = buttons;
     r.icon = MsgIcon::Question;
-    r.defaultButton = 0;
+    r.defaultButton = defaultButton;
     r.help = true;
     r.helpFile = kHelpFile;
-    r.helpContext = 100700;
+    r.helpContext = helpContext;
     return r;
 }
 
-MsgRequest GsdQuestion() {
-    MsgRequest r;
-    r.title = LoadResString(2940);
-    r.text = LoadResString(2945);
-    r.buttons = MsgButtons::YesNoCancel;
-    r.icon = MsgIcon::Question;
-    r.defaultButton = 1;
-    r.help = true;
-    r.helpFile = kHelpFile;
-    r.helpContext = 100740;
-    return r;
-}
+}  // namespace
+
+MsgRequest StartQuestion() { return question(2818, 2820, MsgButtons::YesNo, 0, 100700); }
+
+MsgRequest GsdQuestion() { return question(2940, 2945, MsgButtons::YesNoCancel, 1, 100740); }
 
 // ---------------------------------------------------------------------------
 double TwoSidedPercent(double A) { return A < 50 ? 2 * A : 2 * (100 - A); }

@@ -108,9 +108,13 @@ TEST_F(FrameMenusTest, CloseAllDataFromAnAnalysisWindowShowsTheEmptiedMainWindow
     EXPECT_EQ(*G.TvmVal, 5.0) << "the limit value stays";
 }
 
-TEST_F(FrameMenusTest, ExitIsForwardedToTheMainWindowFromEveryAnalysisWindow) {
+TEST_F(FrameMenusTest, ExitIsForwardedToTheMainWindowFromTheAnalysisWindows) {
     readyDescriptive();
-    for (AnalysisWindow* w : {static_cast<AnalysisWindow*>(&uclForm()), static_cast<AnalysisWindow*>(&percExForm())}) {
+    // The tests window's Exit does nothing.
+    showForm(percExForm());
+    percExForm().MenuExit_Click();
+    EXPECT_EQ(messages.count(), 0u);
+    for (AnalysisWindow* w : {static_cast<AnalysisWindow*>(&uclForm())}) {
         messages.clear();
         showForm(*w);
         messages.answer(MsgAnswer::No);

@@ -18,6 +18,8 @@ protected:
         resetProgramEnding();
         G.VersieTekst = versionText();
         G.CR = "\r";
+        // Reference data already chosen: the comparison window opens without its start question.
+        G.RefType = "S";
     }
     ~FrameTest() override {
         destroyAllForms();

@@ -145,8 +145,10 @@ TEST_F(NavigationTest, ToolsInTheTestsWindowReactivatesItselfAndPressesItsButton
 TEST_F(NavigationTest, ToolsWithoutADataModeSelectsNothingAndStillHandsOver) {
     showForm(uclForm());
     uclForm().MenuTugg_Click();
-    EXPECT_EQ(activeForm(), &percExForm());
     EXPECT_EQ(G.Methode, "Tu");
+    // Without a limit value the tests window gives way to the main window.
+    EXPECT_EQ(activeForm(), &basisForm());
+    EXPECT_FALSE(percExForm().isVisible());
 }
 
 TEST_F(NavigationTest, ProbabilityEntryOfTheLimitsWindowOnlyInRawMode) {

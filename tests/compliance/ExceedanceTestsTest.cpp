@@ -1,0 +1,498 @@
+// The three exceedance tests and the sample-size search against independent values
+// (ExceedanceReference.h), and the rules of their texts, verdicts and searches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "compliance/ExceedanceTests.h"
+#include "core/Coefficients.h"
+#include "core/DisplayPattern.h"
+#include "core/GlobalBAS.h"
+#include "core/StringTable.h"
+#include "tests/compliance/ExceedanceReference.h"
+
+namespace {
+
+std::string res(int n) { return LoadResString(n); }
+
+class ExceedanceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        G = GlobalBAS{};
+        LeesCoefficienten();
+        ASSERT_NE(G.NormStaartCoef[12], 0.0) << "TARVOMET.COF not found in the working directory";
+        G.AantalCijfers = 4;
+        G.CR = "\r";
+    }
+    static void load(double gm, double gsd, double m, double oelv, double u, double d, double df = -1) {
+        G.Naam = "seg";
+        G.InvoerModus = "D";
+        G.GM = gm;
+        G.GSD = gsd;
+        G.M = m;
+        G.Df = df < 0 ? m - 1 : df;
+        G.TvmVal = oelv;
+        G.AlphaU = u;
+        G.DeltaD = d;
+    }
+    static void load(const exref::Case& c) { load(c.GM, c.GSD, c.M, c.OELV, c.U, c.D, c.Df); }
+    static const exref::Case& refCase(const std::string& name) {
+        for (const auto& c : exref::kCases)
+            if (name == c.name) return c;
+        ADD_FAILURE() << "no reference case " << name;
+        return exref::kCases.front();
+    }
+};
+
+double relError(double got, double want) { return std::fabs(got - want) / std::max(1.0, std::fabs(want)); }
+
+// The core's non-central t is exact (Owen's series) to 1E-6 up to 200 degrees of freedom and
+// a normal approximation above, good to about 2E-3: in percentage points of confidence.
+double coreConfidenceError(double df) { return df > 200 ? 0.2 : 1e-4; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Every case of the table against the reference.
+
+TEST_F(ExceedanceTest, StandardisedDistanceAndLeidel) {
+    for (const auto& c : exref::kCases) {
+        SCOPED_TRACE(c.name);
+        load(c);
+        const double ur = StandardisedDistance(G);
+        EXPECT_LT(relError(ur, c.Ur), 1e-12);
+        const TestView v = LeidelTest(G, ur);
+        ASSERT_TRUE(v.percEx && v.utl);
+        EXPECT_LT(std::fabs(*v.percEx - c.leidelA), 1e-9 + 1e-9 * c.leidelA);
+        EXPECT_LT(std::fabs(*v.utl - c.leidelUTL) / c.leidelUTL, 1e-9);
+    }
+}
+
+TEST_F(ExceedanceTest, WilksProschan) {
+    for (const auto& c : exref::kCases) {
+        SCOPED_TRACE(c.name);
+        load(c);
+        const TestView v = WilksTest(G, StandardisedDistance(G));
+        ASSERT_TRUE(v.percEx);
+        EXPECT_LT(std::fabs(*v.percEx - c.wilksA), 1e-8 + 1e-9 * c.wilksA);
+        if (std::fabs(c.wilksLnUTL) < 690) {
+            ASSERT_TRUE(v.utl);
+            // The t quantile is found to a relative 1E-6.
+            EXPECT_NEAR(std::log(*v.utl), c.wilksLnUTL, 2e-6 * std::max(1.0, std::fabs(c.wilksLnUTL)));
+        }
+    }
+}
+
+// Row 0 within 1E-4 points; the tolerance limit and the fraction inside the band that the
+// 0.001 tolerance on the confidence allows (widened by the core's own error).
+TEST_F(ExceedanceTest, En689RowsAgainstReference) {
+    for (const auto& c : exref::kCases) {
+        if (!(c.U > 50)) continue;
+        SCOPED_TRACE(c.name);
+        const En689Numbers n = En689Compute(c.Df, c.Ur, c.GM, c.GSD, c.U, c.D);
+        const double err = coreConfidenceError(c.Df);
+        EXPECT_NEAR(n.confidence, c.row0, err);
+
+        ASSERT_FALSE(std::isnan(c.utlX));
+        EXPECT_NE(n.utlEnd, SearchEnd::Overflow);
+        const double widen = (c.utlXhi - c.utlXlo) * err / 0.002 + 1e-9 * std::fabs(c.utlX);
+        EXPECT_GE(n.utlX, c.utlXlo - widen);
+        EXPECT_LE(n.utlX, c.utlXhi + widen);
+        EXPECT_LT(relError(n.utl, c.GM * std::pow(c.GSD, n.utlX)), 1e-12);
+
+        if (std::isnan(c.fracBelow)) {
+            // Beyond the reference's reach: the fraction lies at an end of its range.
+            if (c.Ur > 0) EXPECT_GT(n.fraction, 100 - 1e-10);
+            else EXPECT_LT(n.fraction, 1e-10);
+        } else if (c.fracBelow < 1e-10) {
+            // Below the resolution of p = 1 - F/100: the search ends at the smallest F it can tell.
+            EXPECT_LT(n.fraction, 1e-10);
+        } else if (c.fracAbove < 1e-10) {
+            EXPECT_GT(n.fraction, 100 - 1e-10);
+        } else {
+            const double fw = (c.fracHi - c.fracLo) * err / 0.002;
+            EXPECT_GE(n.fraction, c.fracLo - fw);
+            EXPECT_LE(n.fraction, c.fracHi + fw);
+        }
+        EXPECT_LE(n.utlTrials, 2 * 200 + 1);
+        EXPECT_LE(n.fractionTrials, 201);
+    }
+}
+
+TEST_F(ExceedanceTest, SampleSizeSearchAgainstReference) {
+    for (const auto& c : exref::kCases) {
+        if (!(c.U > 50)) continue;
+        SCOPED_TRACE(c.name);
+        load(c);
+        const SampleSizeView s = SampleSizeSearch(G, StandardisedDistance(G));
+        ASSERT_FALSE(s.refused);
+        const double limit = 100 - c.U;
+        if (!(c.ssAinf < limit)) {
+            EXPECT_EQ(s.degrees, 0);
+            EXPECT_EQ(s.sampMinText, res(3447));
+            EXPECT_NEAR(s.lastA, c.ssAinf, 1e-9);
+        } else if (c.ssA1 < limit) {
+            EXPECT_EQ(s.degrees, 1);
+            EXPECT_NEAR(s.lastA, c.ssA1, 1e-8);
+        } else if (c.ssK > 0) {
+            EXPECT_EQ(s.degrees, c.ssK);
+            EXPECT_NEAR(s.lastA, c.ssAk, 1e-8);
+            if (c.Df == c.M - 1) {
+                EXPECT_EQ(s.mopt, c.ssK + 1);
+            }
+        } else {
+            EXPECT_EQ(s.degrees, 99);
+            EXPECT_EQ(s.mopt, 100);
+            EXPECT_NEAR(s.lastA, c.ssAk, 1e-8);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Leidel's test: rows, verdict and texts.
+
+TEST_F(ExceedanceTest, LeidelRowsAndVerdicts) {
+    load(refCase("OELV equal to GM"));
+    TestView v = LeidelTest(G, StandardisedDistance(G));
+    EXPECT_EQ(v.method, "Le");
+    EXPECT_EQ(v.windnr, "25");
+    EXPECT_EQ(v.frameCaption, "Statistical test: Maximum likelihood test of Leidel (1977)/IHStat");
+    EXPECT_TRUE(v.rows[0].visible && v.rows[1].visible);
+    EXPECT_FALSE(v.rows[2].visible);
+    EXPECT_FALSE(v.dim4Visible);
+    EXPECT_EQ(*v.percEx, 50);
+    EXPECT_EQ(v.rows[0].text, "    50");
+    EXPECT_EQ(v.verdictColour, kVerdictRed);
+    EXPECT_EQ(v.verdictCaption, " IHSTAT/ Leidel(19977) Non-Compliance");
+    EXPECT_EQ(v.rows[1].caption, "95%-tile upper tolerance limit =");
+    EXPECT_EQ(v.rows[0].caption, res(2508));
+    EXPECT_EQ(v.rows[1].labelTip, res(2503));
+    EXPECT_EQ(v.comment, res(2505) + res(2506) + res(2507));
+    EXPECT_FALSE(v.sampleSizeOffered);
+
+    load(refCase("Ur beyond 37"));
+    v = LeidelTest(G, StandardisedDistance(G));
+    EXPECT_EQ(*v.percEx, 0);
+    EXPECT_EQ(v.rows[0].text, "    <1E-300      ");
+    EXPECT_EQ(v.verdictColour, kVerdictGreen);
+    EXPECT_EQ(v.verdictCaption, " IHSTAT/ Leidel(19977) Compliance");
+
+    // U = 50: the UTL is the GM.
+    load(1.5, 2, 10, 3, 50, 70);
+    v = LeidelTest(G, StandardisedDistance(G));
+    EXPECT_DOUBLE_EQ(*v.utl, 1.5);
+    EXPECT_EQ(v.rows[1].caption, "50%-tile upper tolerance limit =");
+}
+
+// ---------------------------------------------------------------------------
+// Wilks/Proschan: guards of the tolerance limit.
+
+TEST_F(ExceedanceTest, WilksGuardsLeaveNoToleranceLimit) {
+    struct Row {
+        double u;
+        const char* text;
+        const char* melding;
+    } rows[] = {{99.99, ">1E+300", "Upper tolerance limit is larger than 1E+300"},
+                {0.01, "<1E-300", "Upper tolerance limit is smaller than 1E-300"}};
+    for (const auto& r : rows) {
+        load(1, 10, 2, 5, r.u, 70);
+        const TestView v = WilksTest(G, StandardisedDistance(G));
+        EXPECT_EQ(v.rows[1].text, r.text);
+        EXPECT_EQ(v.melding, r.melding);
+        EXPECT_FALSE(v.utl.has_value());
+        EXPECT_TRUE(v.percEx.has_value());
+        EXPECT_TRUE(v.sampleSizeOffered);
+    }
+    load(2, 2.5, 10, 2, 95, 70);
+    const TestView v = WilksTest(G, StandardisedDistance(G));
+    EXPECT_EQ(*v.percEx, 50);
+    EXPECT_EQ(v.verdictCaption, "TARVOMET/ Wilks(1941) Non-Compliance");
+    EXPECT_EQ(v.verdictColour, kVerdictRed);
+    EXPECT_EQ(v.frameCaption, "Statistical test:  Wilks (1941)");
+    EXPECT_EQ(v.rows[1].caption, "The 95 % upper tolerance limit");
+    EXPECT_EQ(v.melding, "");
+}
+
+// ---------------------------------------------------------------------------
+// EN 689: the faults of the literal searches.
+
+// Near the double-precision limit of p one step of F moves the confidence by more than the
+// tolerance: the search ends when F no longer moves, on the right side.
+TEST_F(ExceedanceTest, En689FractionSearchEndsNearItsLimits) {
+    for (const char* name : {"fraction search without end", "fraction near 0", "fraction near 100"}) {
+        SCOPED_TRACE(name);
+        const auto& c = refCase(name);
+        load(c);
+        const TestView v = En689Test(G, StandardisedDistance(G));
+        const En689Numbers n = En689Compute(c.Df, c.Ur, c.GM, c.GSD, c.U, c.D);
+        EXPECT_LE(n.fractionTrials, 201);
+        EXPECT_EQ(v.rows[2].text, displayNumber(n.fraction));
+        if (c.fracBelow < 50) {
+            EXPECT_LT(n.fraction, 1e-10);
+            EXPECT_NE(v.rows[2].text, "   100        ");
+        } else {
+            EXPECT_GT(n.fraction, 100 - 1e-10);
+            EXPECT_NE(v.rows[2].text, "    <1.0E-46  ");
+        }
+    }
+}
+
+// The confidence at the start value F = U says nothing about the fraction: always bisect.
+TEST_F(ExceedanceTest, En689FractionWithoutStartShortcut) {
+    const auto& c = refCase("start shortcut");
+    ASSERT_NEAR(c.fracBelow, 45.3, 0.1);
+    load(c);
+    const TestView v = En689Test(G, StandardisedDistance(G));
+    const double f = std::stod(v.rows[2].text);
+    EXPECT_GE(f, c.fracLo - 1e-4);
+    EXPECT_LE(f, c.fracHi + 1e-4);
+}
+
+// The confidence at T = GM already exceeds D: the limit lies below the GM.
+TEST_F(ExceedanceTest, En689ToleranceLimitBelowGm) {
+    const auto& c = refCase("tolerance limit below GM");
+    ASSERT_LT(c.utlX, -1);
+    load(c);
+    const En689Numbers n = En689Compute(c.Df, c.Ur, c.GM, c.GSD, c.U, c.D);
+    EXPECT_EQ(n.utlEnd, SearchEnd::Tolerance);
+    EXPECT_LT(n.utl, c.GM);
+}
+
+// The verdict follows row 0 against D, not a limit found only to the tolerance.
+TEST_F(ExceedanceTest, En689VerdictByRowZero) {
+    const auto& c = refCase("verdict from row 0");
+    load(c);
+    const TestView v = En689Test(G, StandardisedDistance(G));
+    ASSERT_TRUE(v.verdictVisible);
+    const bool complies = c.row0 > c.D;
+    EXPECT_EQ(v.verdictColour, complies ? kVerdictGreen : kVerdictRed);
+    EXPECT_EQ(v.verdictCaption, res(complies ? 2305 : 2306));
+    EXPECT_EQ(*v.percEx > c.D, complies);
+}
+
+TEST_F(ExceedanceTest, En689VerdictNeedsMoreThanFourDegrees) {
+    load(refCase("Df 4"));
+    TestView v = En689Test(G, StandardisedDistance(G));
+    EXPECT_FALSE(v.verdictVisible);
+    EXPECT_TRUE(v.percEx && v.utl);
+    load(refCase("Df 5"));
+    v = En689Test(G, StandardisedDistance(G));
+    EXPECT_TRUE(v.verdictVisible);
+}
+
+TEST_F(ExceedanceTest, En689RowsAndCaptions) {
+    const auto& c = refCase("sample-size example GSD 2");
+    load(c);
+    const TestView v = En689Test(G, StandardisedDistance(G));
+    EXPECT_EQ(v.windnr, "27");
+    EXPECT_EQ(v.frameCaption, "Statistical test: EN689 (2018) &&  BOHS/NVvA (2011) && Code du Travail (2009)");
+    EXPECT_EQ(v.rows[0].caption, "Confidence that less than 5% of the exposure distribution exceeds OELV");
+    EXPECT_EQ(v.rows[1].caption, "The 95%-tile upper tolerance limit with 70% confidence =");
+    EXPECT_EQ(v.rows[2].caption, "The population fraction < OELV with 70% confidence");
+    EXPECT_TRUE(v.rows[2].visible && v.dim4Visible);
+    EXPECT_EQ(v.dim4, "%");
+    EXPECT_EQ(v.rows[0].labelTip, "");
+    EXPECT_EQ(v.rows[1].boxTip, "");
+    EXPECT_EQ(v.comment, res(2711) + res(2712) + res(2713));
+    EXPECT_FALSE(v.sampleSizeOffered);
+    EXPECT_EQ(v.rows[0].text, displayNumber(c.row0));
+}
+
+// A tolerance limit beyond 1E+300 (GSD 1000, one degree of freedom, U and D near 99.99).
+TEST_F(ExceedanceTest, En689ToleranceLimitOverflow) {
+    load(1, 1000, 2, 5, 99.99, 99.99);
+    const TestView v = En689Test(G, StandardisedDistance(G));
+    EXPECT_EQ(v.rows[1].text, "    >1.00E+300");
+    ASSERT_TRUE(v.utl);
+    EXPECT_GT(*v.utl, 1E+300);
+    EXPECT_FALSE(v.verdictVisible);
+}
+
+// A confidence below 1E-14 shows as "<1E-14".
+TEST_F(ExceedanceTest, En689TinyConfidence) {
+    load(1, 2, 20, 0.01, 95, 70);
+    const TestView v = En689Test(G, StandardisedDistance(G));
+    ASSERT_LT(*v.percEx, 1e-14);
+    EXPECT_EQ(v.rows[0].text, "    <1E-14");
+    EXPECT_EQ(v.verdictColour, kVerdictRed);
+}
+
+// U of 50 or less: no row 0, no tolerance limit and no verdict; nothing is stored.
+TEST_F(ExceedanceTest, En689CoverageOfFiftyOrLess) {
+    for (const char* name : {"U 50", "U 30"}) {
+        SCOPED_TRACE(name);
+        const auto& c = refCase(name);
+        load(c);
+        const TestView v = En689Test(G, StandardisedDistance(G));
+        EXPECT_EQ(v.message, "Desired population Coverage U% in Tab Limits must be more than 50%");
+        EXPECT_EQ(v.melding, v.message);
+        EXPECT_FALSE(v.percEx || v.utl);
+        EXPECT_FALSE(v.verdictVisible);
+        EXPECT_EQ(v.rows[0].text, "");
+        EXPECT_EQ(v.rows[1].text, "");
+        // The fraction is still found.
+        const double f = std::stod(v.rows[2].text);
+        EXPECT_NEAR(f, c.fracBelow, std::max(0.05, (c.fracHi - c.fracLo) * 0.6));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Inputs the tests refuse to compute with.
+
+TEST_F(ExceedanceTest, UnusableInputs) {
+    load(1, 2, 6, 4, 95, 70);
+    EXPECT_TRUE(TestInputsUsable(G, StandardisedDistance(G)));
+    struct Row {
+        const char* what;
+        void (*change)();
+    } rows[] = {
+        {"GSD 1", [] { G.GSD = 1; }},
+        {"GSD 0", [] { G.GSD = 0; }},
+        {"GM 0", [] { G.GM = 0; }},
+        {"no OELV", [] { G.TvmVal.reset(); }},
+        {"U 0", [] { G.AlphaU = 0; }},
+        {"U 100", [] { G.AlphaU = 100; }},
+        {"D 0", [] { G.DeltaD = 0; }},
+        {"D NaN", [] { G.DeltaD = std::nan(""); }},
+        {"GSD NaN", [] { G.GSD = std::nan(""); }},
+        {"Df 0", [] { G.Df = 0; }},
+    };
+    for (const auto& r : rows) {
+        load(1, 2, 6, 4, 95, 70);
+        r.change();
+        EXPECT_FALSE(TestInputsUsable(G, StandardisedDistance(G))) << r.what;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Sample-size search: the frame's texts.
+
+TEST_F(ExceedanceTest, SampleSizeSearchStopsAtTheFirstDegreesOfFreedom) {
+    load(refCase("sample-size example GSD 2"));
+    const SampleSizeView s = SampleSizeSearch(G, StandardisedDistance(G));
+    EXPECT_EQ(s.degrees, 8);
+    EXPECT_EQ(s.mopt, 9);
+    EXPECT_NEAR(s.lastA, 4.717, 1e-3);
+    EXPECT_EQ(s.frameCaption, res(3402));
+    EXPECT_EQ(*s.degrMinCaption, "Non-compliance on average, for df=");
+    EXPECT_EQ(*s.degrMinText, "     8");
+    EXPECT_EQ(*s.row3Caption, res(3411));
+    EXPECT_EQ(*s.row3Text, displayNumber(s.lastA));
+    EXPECT_EQ(*s.sampMinCaption, res(3412));
+    EXPECT_EQ(s.sampMinText, "     9");
+    EXPECT_EQ(s.comment, res(3403) + res(3404) + res(3405));
+    EXPECT_EQ(s.commentTail, "\rCompliance on average, if sample size increases to Mopt. See manual chapter 7.2.");
+    EXPECT_EQ(s.message, "");
+}
+
+TEST_F(ExceedanceTest, SampleSizeSearchCensoredConversion) {
+    // Df0 14 is neither M0 - 1 nor twice the values inside the range.
+    load(refCase("censored M 20 Df 14"));
+    G.RegressieSchatting = true;
+    G.NRegressie = 10;
+    const SampleSizeView s = SampleSizeSearch(G, StandardisedDistance(G));
+    EXPECT_EQ(s.degrees, 8);
+    EXPECT_EQ(*s.degrMinText, "     8");
+    EXPECT_EQ(s.mopt, 12);  // Int(2 * 8 * 20 / (10 + 20) + 1/2) + 1
+    EXPECT_EQ(s.commentTail, "\rCompliance on average, " + res(3421));
+    // Df0 twice the values inside the range.
+    G.Df = 20;
+    EXPECT_EQ(SampleSizeSearch(G, StandardisedDistance(G)).mopt, 8);  // Int((8 * 20 / 10 + 1) / 2)
+}
+
+TEST_F(ExceedanceTest, SampleSizeSearchOutcomes) {
+    // Compliance at one degree of freedom.
+    load(refCase("sample-size example GSD 1.2"));
+    SampleSizeView s = SampleSizeSearch(G, StandardisedDistance(G));
+    EXPECT_EQ(s.degrees, 1);
+    EXPECT_EQ(s.mopt, 2);
+    EXPECT_EQ(*s.degrMinCaption, res(3413));
+    EXPECT_EQ(*s.row3Caption, res(3415));
+    EXPECT_EQ(*s.degrMinText, "     1");
+    EXPECT_NEAR(s.lastA, 3.077, 1e-3);
+    EXPECT_EQ(s.sampMinText, "     2");
+    EXPECT_EQ(s.commentTail, "\r" + res(3448));
+    EXPECT_FALSE(s.sampMinCaption);
+
+    // Non-compliance for any sample size: the limit below the 95th percentile.
+    load(1, 2, 6, 2, 95, 70);
+    s = SampleSizeSearch(G, StandardisedDistance(G));
+    EXPECT_EQ(s.degrees, 0);
+    EXPECT_EQ(*s.degrMinCaption, res(3440));
+    EXPECT_EQ(*s.degrMinText, "infinite");
+    EXPECT_EQ(*s.row3Caption, res(3441));
+    EXPECT_EQ(s.sampMinText, "infinite");
+    EXPECT_EQ(s.message, res(3442));
+    EXPECT_EQ(s.messageTitle, "Optimize sample size");
+    EXPECT_EQ(s.commentTail, "\r" + res(3442));
+
+    // No degrees of freedom up to 98 suffice.
+    load(refCase("no df up to 98"));
+    s = SampleSizeSearch(G, StandardisedDistance(G));
+    EXPECT_EQ(s.degrees, 99);
+    EXPECT_EQ(s.mopt, 100);
+    EXPECT_EQ(*s.degrMinText, "    99");
+    EXPECT_EQ(s.commentTail, "\rCompliance on average, " + res(3430));
+
+    // The current sample size, and a smaller one.
+    load(1, 2, 9, 4, 95, 70);
+    EXPECT_EQ(SampleSizeSearch(G, StandardisedDistance(G)).commentTail, "\rCompliance on average, " + res(3420));
+    load(1, 2, 30, 4, 95, 70);
+    EXPECT_EQ(SampleSizeSearch(G, StandardisedDistance(G)).commentTail, "\rCompliance on average, " + res(3421));
+}
+
+// U = 50 divides by zero and U below 50 turns the criterion round: refused.
+TEST_F(ExceedanceTest, SampleSizeSearchRefusesCoverageOfFiftyOrLess) {
+    for (double u : {50.0, 30.0}) {
+        load(1, 2, 8, 3, u, 70);
+        const SampleSizeView s = SampleSizeSearch(G, StandardisedDistance(G));
+        EXPECT_TRUE(s.refused);
+        EXPECT_EQ(s.message, "Desired population Coverage U% in Tab Limits must be more than 50%");
+        EXPECT_EQ(s.messageTitle, "Optimize sample size");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Texts of the introduction and the sample.
+
+TEST_F(ExceedanceTest, IntroTextHoldsMAndUr) {
+    load(1, 2, 6, 4, 95, 70);
+    const std::string cr = "\r";
+    EXPECT_EQ(IntroText(G),
+              res(2340) + cr + res(2342) + cr + res(2344) + cr + res(2346) + cr + cr + res(2348) + cr +
+                  res(2350) + cr + res(2352) + cr + cr + cr +
+                  "EN 689 Annex F (informative) SEG compliance test for 6  exposure measurements and\r"
+                  " Ur= = 2 from formula Ur=[ln(OELV)-ln(GM)]/ln(GSD)  (F.3)");
+}
+
+TEST_F(ExceedanceTest, SampleLabelsAndOelvLabel) {
+    load(1.25, 2, 6, 4, 95, 70);
+    G.Naam = "weld";
+    G.Dimensie = " mg/m3 ";
+    G.Duration = "8 hours";
+    G.RefPeriode = "8 hours";
+    SampleLabels s = SampleLabelsOf(G);
+    EXPECT_EQ(s.name, "weld");
+    EXPECT_EQ(s.sampSize, "     6 samples of  8 hours");
+    EXPECT_EQ(s.degrees, "     5");
+    EXPECT_EQ(s.gm, "    1.25");
+    EXPECT_EQ(s.frameCaption, res(2830));
+    EXPECT_EQ(s.frameHelp, 101050);
+    EXPECT_EQ(s.gmCaption, "Geometric Mean GM=");
+    EXPECT_EQ(OelvLabel(G, " \\ "), "     4 mg/m3 \\ 8 hours");
+    EXPECT_EQ(OelvLabel(G, " \\  "), "     4 mg/m3 \\  8 hours");
+    G.RefPeriode = "";
+    G.Duration = "";
+    EXPECT_EQ(OelvLabel(G, " \\ "), "     4 mg/m3");
+    EXPECT_EQ(SampleLabelsOf(G).sampSize, "     6");
+
+    G.RegressieSchatting = true;
+    G.DetectieTekst = "Double censored";
+    s = SampleLabelsOf(G);
+    EXPECT_EQ(s.frameCaption, "Regression descriptive statistics of the current data");
+    EXPECT_EQ(s.frameHelp, 101210);
+    EXPECT_EQ(s.gmCaption, "Double censored Rankit estimate GMg=");
+    EXPECT_EQ(s.gsdCaption, "Double censored Rankit estimate GSDg=");
+}
