@@ -12,8 +12,10 @@
 #include "app/frmSplash.h"
 #include "core/Coefficients.h"
 #include "core/GlobalBAS.h"
+#include "core/MessageBox.h"
 #include "core/StringTable.h"
 #include "platform/Account.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
 
 std::string versionText() { return splashVersionLine() + "  "; }
@@ -29,8 +31,21 @@ void step(const std::function<void()>& f) {
 }
 }  // namespace
 
-void runStartup() {
+std::vector<std::filesystem::path> coefficientFolders() {
+    std::vector<std::filesystem::path> folders;
+    std::error_code ec;
+    const std::filesystem::path work = std::filesystem::current_path(ec);
+    if (!ec) folders.push_back(work);
+    const std::filesystem::path program = platform::programFolder();
+    if (!program.empty()) folders.push_back(program);
+    return folders;
+}
+
+void runStartup() { runStartup(coefficientFolders()); }
+
+void runStartup(const std::vector<std::filesystem::path>& folders) {
     std::unique_ptr<frmSplash> splash;
+    std::vector<std::string> missing;
     step([] { installGuiCoreUi(); });
     step([&] {
         G.CR = "\r";
@@ -53,7 +68,7 @@ void runStartup() {
     step([] { plotForm(); });
     step([] { uclForm(); });
     step([] { verdelingForm(); });
-    step([] { LeesCoefficienten(); });
+    step([&] { missing = readCoefficientFiles(folders).missing; });
     step([&] { splash.reset(); });
     step([] { G.GebruikersNaam = platform::accountName(); });
     step([] {
@@ -64,4 +79,10 @@ void runStartup() {
         basisForm().showInitialState();
     });
     showForm(basisForm());
+    // Without the coefficient files most results would be wrong without a word: say so once.
+    step([&] {
+        if (missing.empty()) return;
+        MsgBox(missingCoefficientFilesMessage(missing, folders, G.CR), "Coefficient files missing", MsgButtons::Ok,
+               MsgIcon::Exclamation);
+    });
 }

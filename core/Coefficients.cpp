@@ -129,6 +129,74 @@ void LeesCoefficientenUit(const std::filesystem::path& directory)
     LeesCoefficienten(directory / "TARVOMET.COF", directory / "asr94COF.txt");
 }
 
+namespace {
+const char* const kCofName = "TARVOMET.COF";
+const char* const kAsrName = "asr94COF.txt";
+
+std::filesystem::path firstHolding(const std::vector<std::filesystem::path>& folders, const char* name)
+{
+    for (const std::filesystem::path& folder : folders) {
+        if (folder.empty()) continue;
+        const std::filesystem::path file = folder / name;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        if (std::ifstream(file, std::ios::binary)) return file;
+    }
+    return {};
+}
+}  // namespace
+
+CoefficientFileSearch findCoefficientFiles(const std::vector<std::filesystem::path>& folders)
+{
+    CoefficientFileSearch s;
+    s.cofFile = firstHolding(folders, kCofName);
+    s.asrFile = firstHolding(folders, kAsrName);
+    if (s.cofFile.empty()) s.missing.emplace_back(kCofName);
+    if (s.asrFile.empty()) s.missing.emplace_back(kAsrName);
+    return s;
+}
+
+CoefficientFileSearch readCoefficientFiles(const std::vector<std::filesystem::path>& folders)
+{
+    const CoefficientFileSearch s = findCoefficientFiles(folders);
+    // A file not found is read from an empty name, which leaves its tables 0.
+    LeesCoefficienten(s.cofFile, s.asrFile);
+    return s;
+}
+
+std::string missingCoefficientFilesMessage(const std::vector<std::string>& missing,
+                                           const std::vector<std::filesystem::path>& folders,
+                                           const std::string& lineBreak)
+{
+    if (missing.empty()) return {};
+    std::string text = missing.size() == 1 ? "This coefficient file was found neither in the working folder nor "
+                                             "in the program's folder:"
+                                           : "These coefficient files were found neither in the working folder "
+                                             "nor in the program's folder:";
+    for (const std::string& name : missing) {
+        text += lineBreak + "    " + name;
+        if (name == kCofName) text += " (normal distribution and normal scores)";
+        if (name == kAsrName) text += " (Shapiro-Wilk test)";
+    }
+    text += lineBreak + lineBreak + "Folders searched:";
+    std::vector<std::filesystem::path> shown;
+    for (const std::filesystem::path& f : folders) {
+        if (f.empty()) continue;
+        const std::filesystem::path normal = f.lexically_normal();
+        bool seen = false;
+        for (const auto& p : shown) seen = seen || p == normal;
+        if (seen) continue;
+        shown.push_back(normal);
+        text += lineBreak + "    " + normal.string();
+    }
+    text += lineBreak + lineBreak +
+            (missing.size() == 1 ? "Results that need this file are wrong until it is put into one of these "
+                                   "folders and the program is started again."
+                                 : "Results that need these files are wrong until they are put into one of "
+                                   "these folders and the program is started again.");
+    return text;
+}
+
 void LeesCoefficienten()
 {
     LeesCoefficienten("TARVOMET.COF", "asr94COF.txt");

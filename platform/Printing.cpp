@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/MessageBox.h"
 #include "platform/Twips.h"
 
 namespace platform {
@@ -28,9 +29,16 @@ QStringList splitLines(const QString& text) {
     return text.split(breaks);
 }
 
+// The folder for a job that goes to PDF: the documents folder, created when missing; the home
+// folder when it has none or it cannot be created.
+QString pdfFolder() {
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!docs.isEmpty() && QDir().mkpath(docs) && QFileInfo(docs).isDir()) return docs;
+    return QDir::homePath();
+}
+
 QString defaultPdfPath() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dir.isEmpty() || !QDir(dir).exists()) dir = QDir::homePath();
+    const QString dir = pdfFolder();
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
     const QString base = QDir(dir).filePath(QStringLiteral("Tarvomet print ") + stamp);
     // Two jobs in the same second get their own files.
@@ -48,6 +56,7 @@ struct QtPrinter::Impl {
     QFont font{QStringLiteral("Courier New"), 10};
     QString pdfOutput;
     QString lastPdf;
+    bool jobToDefaultPdf = false;  // the running job is a PDF in place of a missing printer
     bool failToStart = false;
     mutable std::unique_ptr<QPrinter> measure;  // for sizes without a job
 
@@ -113,6 +122,7 @@ bool QtPrinter::startJob() {
     d->active = true;
     d->y = 0;
     d->lastPdf = pdf;
+    d->jobToDefaultPdf = !pdf.isEmpty() && d->pdfOutput.isEmpty();
     return true;
 }
 
@@ -175,7 +185,16 @@ bool QtPrinter::endDoc() {
     const bool ok = d->painter.end();
     d->job.reset();
     d->y = 0;
+    // Without a printer the user would not know where the output went.
+    if (ok && std::exchange(d->jobToDefaultPdf, false)) {
+        MsgBox(pdfNotice(d->lastPdf).toStdString(), "Print", MsgButtons::Ok, MsgIcon::Information);
+    }
     return ok;
+}
+
+QString pdfNotice(const QString& path) {
+    return QStringLiteral("No printer is set up: the output was saved as the PDF file\r") +
+           QDir::toNativeSeparators(path);
 }
 
 QStringList QtPrinter::fontNames() const { return QFontDatabase::families(); }

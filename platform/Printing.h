@@ -1,6 +1,8 @@
 // The printer: one replaceable interface over QPrinter. Output starts a print
 // job on first use (as classic printing does) and endDoc() sends it. Where the
-// system has no printer the job goes to a PDF file.
+// system has no printer the job goes to a PDF file in the documents folder
+// (created when missing; the home folder when it cannot be), and endDoc()
+// tells the user the file's path.
 #pragma once
 
 #include <QImage>
@@ -67,8 +69,9 @@ public:
     QtPrinter(const QtPrinter&) = delete;
     QtPrinter& operator=(const QtPrinter&) = delete;
 
-    // Output goes to this PDF file instead of a printer ("" = normal choice:
-    // the default printer, else a PDF in the user's documents folder).
+    // Output goes to this PDF file instead of a printer, without a notice ("" =
+    // normal choice: the default printer, else a PDF in the user's documents
+    // folder, whose path the end of the job shows in a message).
     void setPdfOutput(const QString& path);
     QString pdfOutput() const;
     // The file the last job wrote when it went to PDF ("" otherwise).
@@ -95,6 +98,9 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// The notice shown after a job that went to the PDF file `path` for want of a printer.
+QString pdfNotice(const QString& path);
 
 // The Qt printer instance behind printer() (for its test settings).
 QtPrinter& qtPrinter();

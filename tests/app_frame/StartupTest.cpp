@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -38,8 +39,9 @@ protected:
     ~StartupTest() override { setCoreUi(nullptr); }
 
     // What every start-up leaves, with or without coefficient files.
-    void expectStartedEmpty() {
-        EXPECT_EQ(messages.count(), 0u) << "the start-up shows no message";
+    // `notices`: the messages the start-up shows (only the one on missing coefficient files).
+    void expectStartedEmpty(size_t notices = 0) {
+        EXPECT_EQ(messages.count(), notices) << "the start-up shows no other message";
         BasisForm& b = basisForm();
         EXPECT_TRUE(b.isVisible());
         EXPECT_EQ(activeForm(), &b);
@@ -102,17 +104,57 @@ TEST_F(StartupTest, WithCoefficientFilesReachesTheInitialStateAndReadsTheTables)
     EXPECT_LT(ms, 5000);
 }
 
-TEST_F(StartupTest, WithoutCoefficientFilesStartsSilentlyWithEmptyTables) {
+// Started from a folder without the coefficient files (as `build/bin/tarvomet` from the project
+// root): they are read from the program's folder, without a message.
+TEST_F(StartupTest, StartedFromAnotherFolderReadsTheFilesBesideTheProgram) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QFile::exists(QCoreApplication::applicationDirPath() + "/TARVOMET.COF"))
+        << "test programs lie beside the coefficient files";
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     runStartup();
     QDir::setCurrent(previous);
     expectStartedEmpty();
+    EXPECT_DOUBLE_EQ(G.CofTab1[0], 1.02938);
+    EXPECT_DOUBLE_EQ(G.NormInvCoef[1], -8.2095);
+    EXPECT_DOUBLE_EQ(G.TH, 0.375);
+}
+
+// Neither folder holds the files: the start-up completes with empty tables and says so once,
+// naming the files and the folders searched.
+TEST_F(StartupTest, WithoutCoefficientFilesSaysWhichAreMissingInOneMessage) {
+    QTemporaryDir work, program;
+    ASSERT_TRUE(work.isValid() && program.isValid());
+    messages.answer(MsgAnswer::Ok);
+    runStartup({work.path().toStdString(), program.path().toStdString()});
+    expectStartedEmpty(1);
     EXPECT_EQ(G.CofTab1[0], 0.0);
     EXPECT_EQ(G.NormInvCoef[1], 0.0);
     EXPECT_EQ(G.TH, 0.0);
+    ASSERT_EQ(messages.count(), 1u);
+    const MsgRequest& r = messages.shown()[0];
+    EXPECT_EQ(r.title, "Coefficient files missing");
+    EXPECT_EQ(r.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(r.buttons, MsgButtons::Ok);
+    for (const QString& part : {QStringLiteral("TARVOMET.COF"), QStringLiteral("asr94COF.txt"), work.path(),
+                                program.path()})
+        EXPECT_TRUE(QString::fromStdString(r.text).contains(part)) << part.toStdString();
+}
+
+TEST_F(StartupTest, OneFileMissingIsTheOnlyOneNamed) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    ASSERT_TRUE(QFile::copy("TARVOMET.COF", work.filePath("TARVOMET.COF")));
+    messages.answer(MsgAnswer::Ok);
+    runStartup({work.path().toStdString()});
+    expectStartedEmpty(1);
+    EXPECT_DOUBLE_EQ(G.CofTab1[0], 1.02938);
+    EXPECT_EQ(G.TH, 0.0);
+    ASSERT_EQ(messages.count(), 1u);
+    const QString text = QString::fromStdString(messages.shown()[0].text);
+    EXPECT_TRUE(text.contains("asr94COF.txt"));
+    EXPECT_FALSE(text.contains("TARVOMET.COF"));
 }
 
 TEST_F(StartupTest, MainWindowGeometryIsCentredTwips) {

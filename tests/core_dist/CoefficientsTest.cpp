@@ -223,3 +223,65 @@ TEST_F(CoefficientsTest, MissingFiles)
     EXPECT_EQ(LeesCoefficientItems(dir / "none", 3), (std::vector<double>{0, 0, 0}));
     EXPECT_EQ(LeesCoefficientItems(write("empty.txt", ""), 2), (std::vector<double>{0, 0}));
 }
+
+namespace {
+// Each file is taken from the first folder holding it: the working folder, then the program's.
+TEST_F(CoefficientsTest, EachFileFromTheFirstFolderHoldingIt)
+{
+    const fs::path work = dir / "work", program = dir / "program";
+    fs::create_directories(work);
+    fs::create_directories(program);
+    const auto put = [](const fs::path& folder, const char* name, const std::string& text) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    };
+    put(program, "TARVOMET.COF", counting(370));
+    put(program, "asr94COF.txt", counting(53));
+
+    // Only beside the program: read from there, nothing missing.
+    CoefficientFileSearch s = readCoefficientFiles({work, program});
+    EXPECT_TRUE(s.missing.empty());
+    EXPECT_EQ(s.cofFile, program / "TARVOMET.COF");
+    EXPECT_EQ(G.CofTab1[0], 1);
+    EXPECT_EQ(G.TH, 50);
+
+    // The working folder comes first, file by file.
+    put(work, "asr94COF.txt", counting(53, " 0\n"));  // every second item 0
+    s = readCoefficientFiles({work, program});
+    EXPECT_EQ(s.cofFile, program / "TARVOMET.COF");
+    EXPECT_EQ(s.asrFile, work / "asr94COF.txt");
+    EXPECT_EQ(G.CofTab1[0], 1);
+    EXPECT_EQ(G.SWCoef[1][1], 0.0);
+
+    // A folder (not a file) of the name does not count.
+    fs::create_directories(work / "TARVOMET.COF");
+    EXPECT_EQ(findCoefficientFiles({work, program}).cofFile, program / "TARVOMET.COF");
+
+    // Neither folder: both missing, tables 0.
+    fs::remove_all(program);
+    fs::remove(work / "asr94COF.txt");
+    G.CofTab1[0] = 7;
+    s = readCoefficientFiles({work, program});
+    EXPECT_EQ(s.missing, (std::vector<std::string>{"TARVOMET.COF", "asr94COF.txt"}));
+    for (double v : snapshot()) EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(readCoefficientFiles({}).missing.size(), 2u);
+}
+
+TEST(CoefficientFilesMessage, NamesTheMissingFilesAndTheFoldersSearched)
+{
+    EXPECT_EQ(missingCoefficientFilesMessage({}, {"/a"}, "\r"), "");
+    EXPECT_EQ(missingCoefficientFilesMessage({"asr94COF.txt"}, {"/home/u/data", "/opt/tarvomet/bin"}, "\r"),
+              "This coefficient file was found neither in the working folder nor in the program's folder:\r"
+              "    asr94COF.txt (Shapiro-Wilk test)\r\r"
+              "Folders searched:\r    /home/u/data\r    /opt/tarvomet/bin\r\r"
+              "Results that need this file are wrong until it is put into one of these folders and the "
+              "program is started again.");
+    // Both files; a folder named twice (started from the program's folder) is listed once.
+    EXPECT_EQ(missingCoefficientFilesMessage({"TARVOMET.COF", "asr94COF.txt"}, {"/opt/t/bin", "/opt/t/./bin"}, "\n"),
+              "These coefficient files were found neither in the working folder nor in the program's folder:\n"
+              "    TARVOMET.COF (normal distribution and normal scores)\n"
+              "    asr94COF.txt (Shapiro-Wilk test)\n\n"
+              "Folders searched:\n    /opt/t/bin\n\n"
+              "Results that need these files are wrong until they are put into one of these folders and the "
+              "program is started again.");
+}
+}  // namespace

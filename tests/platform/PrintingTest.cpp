@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "platform/Printing.h"
 #include "support/gui_PdfPrinting.h"
+#include "support/ScriptedMessages.h"
 #include "support/gui_PrintRecorder.h"
 
 using platform::printer;
@@ -199,4 +203,96 @@ TEST(PrintRecorder, RecordsJobsAndFailsOnRequest) {
     EXPECT_FALSE(printer().printLine("x"));
     EXPECT_FALSE(printer().endDoc());
     EXPECT_EQ(rec.jobs().size(), 2u);
+}
+
+// Without a printer a job goes to a PDF in the documents folder, which is created when missing,
+// and the user is told the file's path once the job ends.
+namespace {
+class HomeFolder {
+public:
+    HomeFolder() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("HOME", dir_.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toUtf8());  // no user-dirs.dirs
+    }
+    ~HomeFolder() {
+        qputenv("HOME", home_);
+        if (config_.isNull()) qunsetenv("XDG_CONFIG_HOME");
+        else qputenv("XDG_CONFIG_HOME", config_);
+    }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray home_, config_;
+};
+
+class DefaultPdfOutput {
+public:
+    DefaultPdfOutput() : previous_(platform::qtPrinter().pdfOutput()) { platform::qtPrinter().setPdfOutput({}); }
+    ~DefaultPdfOutput() { platform::qtPrinter().setPdfOutput(previous_); }
+
+private:
+    QString previous_;
+};
+}  // namespace
+
+TEST(Printing, WithoutAPrinterThePdfGoesToTheDocumentsFolderAndItsPathIsShown) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this system has a printer";
+    HomeFolder home;
+    DefaultPdfOutput output;
+    ScriptedMessages messages;
+    const QString docs = home.path() + "/Documents";
+    ASSERT_FALSE(QFileInfo::exists(docs));
+
+    ASSERT_TRUE(printer().printLine("Descriptive statistics"));
+    EXPECT_EQ(messages.count(), 0u) << "nothing is said while the job runs";
+    ASSERT_TRUE(printer().endDoc());
+    const QString file = platform::qtPrinter().lastPdfFile();
+    EXPECT_TRUE(QFileInfo(docs).isDir()) << "the documents folder is created";
+    EXPECT_EQ(QFileInfo(file).absolutePath(), docs);
+    EXPECT_TRUE(QFileInfo(file).fileName().startsWith("Tarvomet print "));
+    EXPECT_TRUE(isPdfFile(file));
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "No printer is set up: the output was saved as the PDF file\r" +
+                                            file.toStdString());
+    EXPECT_EQ(messages.shown()[0].title, "Print");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Information);
+
+    // A printed window (a job of its own) is told once, in a file of its own.
+    messages.clear();
+    QLabel label("window");
+    label.resize(200, 50);
+    ASSERT_TRUE(printer().printWidget(&label));
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_NE(platform::qtPrinter().lastPdfFile(), file);
+    EXPECT_TRUE(isPdfFile(platform::qtPrinter().lastPdfFile()));
+    EXPECT_NE(messages.shown()[0].text.find(platform::qtPrinter().lastPdfFile().toStdString()), std::string::npos);
+}
+
+TEST(Printing, WithoutAPrinterOrADocumentsFolderThePdfGoesToTheHomeFolder) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this system has a printer";
+    HomeFolder home;
+    DefaultPdfOutput output;
+    ScriptedMessages messages;
+    {
+        QFile blocker(home.path() + "/Documents");  // a file where the folder would go
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(printer().printLine("report"));
+    ASSERT_TRUE(printer().endDoc());
+    const QString file = platform::qtPrinter().lastPdfFile();
+    EXPECT_EQ(QFileInfo(file).absolutePath(), home.path());
+    EXPECT_TRUE(isPdfFile(file));
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_NE(messages.shown()[0].text.find(file.toStdString()), std::string::npos);
+}
+
+// A job sent to a chosen PDF (the test printer) says nothing.
+TEST(Printing, AChosenPdfFileIsNotAnnounced) {
+    ScriptedMessages messages;
+    PdfPrintTarget pdf;
+    ASSERT_TRUE(printer().printLine("x"));
+    ASSERT_TRUE(printer().endDoc());
+    EXPECT_TRUE(pdf.isPdf());
+    EXPECT_EQ(messages.count(), 0u);
 }
