@@ -19,6 +19,7 @@
 #include "plot/PlotForm.h"
 #include "plot/PlotTransform.h"
 #include "support/gui_Fixture.h"
+#include "PlotTestSupport.h"
 
 namespace {
 
@@ -40,21 +41,7 @@ protected:
 
     // A raw series as the reader leaves it, ready, with or without a limit value.
     static void series(std::vector<double> v, bool limitValid = false) {
-        std::sort(v.begin(), v.end());
-        const int m = static_cast<int>(v.size());
-        G.InvoerModus = "R";
-        G.Naam = "/data/weld.tvm";
-        G.M = m;
-        G.C.assign(1, 0.0);
-        G.C.insert(G.C.end(), v.begin(), v.end());
-        storeMedianAndLogs(m);
-        G.SortOrder = "Ascending";
-        G.DetectieActief = false;
-        G.DetecOnderGrens = 0.95 * G.C[1];
-        G.DetecBovenGrens = 1.05 * G.C[static_cast<size_t>(m)];
-        G.IndexOnder = 1;
-        G.IndexBoven = G.NRegressie = m;
-        G.Df = m - 1;
+        plottest::loadSeries(std::move(v), "/data/weld.tvm");
         BerekenGMGSD(G.GM, G.GSD);
         G.BasisOK = G.GMGSDOK = true;
         G.TvmVal = limitValid ? std::optional<double>(5.0) : std::nullopt;
