@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "app/DensityPicture.h"
 #include "app/Forms.h"
 #include "app/Startup.h"
 #include "app/WindowFrame.h"
@@ -391,6 +392,27 @@ TEST_F(PlotWindowTest, CloseBoxAsksAndCloseAllDataReturnsToTheMainWindow) {
     EXPECT_EQ(activeForm(), &formFor(FrameKind::Basis));
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(G.M, 0);
+}
+
+// The forwarded entries: Exit asks (No keeps the program), Help opens the help
+// file, and the density toggle of the developer menu shows and hides the picture.
+TEST_F(PlotWindowTest, ForwardedExitHelpAndDensityToggle) {
+    series(oneToTen());
+    PlotForm& w = open();
+    messages.answer(MsgAnswer::No);
+    w.MenuExit->trigger();
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(endCalls, 0);
+    w.MenuHelpIndex->trigger();
+    EXPECT_GE(help.count(), 1u);
+    EXPECT_EQ(w.MenuVerd->text(), "Lognormal frequency distribution");
+    w.MenuVerd_Click();
+    EXPECT_TRUE(densityPicture().pictureShown());
+    EXPECT_EQ(w.MenuVerd->text(), "Close Image");
+    w.MenuVerd_Click();
+    EXPECT_FALSE(densityPicture().pictureShown());
+    EXPECT_EQ(w.MenuVerd->text(), "Lognormal frequency distribution");
 }
 
 }  // namespace
