@@ -105,13 +105,10 @@ void BasisForm::buildMenus() {
     MenuEmail = addEntry(MenuHelp, "MenuEmail", 8, [] { helpmenu::MenuEmail_Click(); });
     MenuAbout = addEntry(MenuHelp, "MenuAbout", 32, [this] { MenuAbout_Click(); });
 
-    // Help topics of the highlighted entries (F1).
+    // Help topics of the highlighted entries (F1); the Statistics entries have theirs from the frame.
     const std::pair<QAction*, int> topics[] = {
         {MenuFile->menuAction(), 100080}, {MenuNewTvmFil, 100140}, {MenuOpen, 100170},
-        {MenuTools->menuAction(), 100030}, {MenuPlot, 100290}, {MenuExtrpol->menuAction(), 100600},
-        {MenuAM->menuAction(), 100660}, {MenuLand, 100670}, {MenuJahr, 100690},
-        {MenuDist->menuAction(), 100610}, {MenuLeid, 100630}, {MenuWilks, 100640},
-        {MenuTugg, 100650}, {MenuHelpHoofdstuk, 122000}};
+        {MenuHelpHoofdstuk, 122000}};
     for (const auto& [entry, context] : topics) platform::setHelpContext(entry, context);
 }
 

@@ -13,11 +13,13 @@
 #include <QWheelEvent>
 
 #include "app/DensityPicture.h"
+#include "app/HelpContexts.h"
 #include "app/Forms.h"
 #include "app/MainWindowLink.h"
 #include "core/GlobalBAS.h"
 #include "core/MessageBox.h"
 #include "core/StringTable.h"
+#include "platform/Help.h"
 #include "platform/Printing.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
@@ -393,7 +395,25 @@ QMenu* AnalysisWindow::buildToolsMenu() {
     MenuWilks = addEntry(MenuDist, "MenuWilks", 27, [this] { MenuWilks_Click(); });
     MenuTugg = addEntry(MenuDist, "MenuTugg", 28, [this] { MenuTugg_Click(); });
     MenuComp = addEntry(MenuTools, "MenuComp", 38);  // no action
+    applyStatisticsHelpContexts();
     return MenuTools;
+}
+
+void AnalysisWindow::applyStatisticsHelpContexts() {
+    const auto set = [this](QAction* entry, StatisticsEntry e) {
+        if (entry) platform::setHelpContext(entry, statisticsHelpContext(kind_, e));
+    };
+    const auto menu = [](QMenu* m) { return m ? m->menuAction() : nullptr; };
+    set(menu(MenuTools), StatisticsEntry::Tools);
+    set(MenuPlot, StatisticsEntry::Plot);
+    set(menu(MenuExtrpol), StatisticsEntry::Extrpol);
+    set(menu(MenuAM), StatisticsEntry::AM);
+    set(MenuLand, StatisticsEntry::Land);
+    set(MenuJahr, StatisticsEntry::Jahr);
+    set(menu(MenuDist), StatisticsEntry::Dist);
+    set(MenuLeid, StatisticsEntry::Leid);
+    set(MenuWilks, StatisticsEntry::Wilks);
+    set(MenuTugg, StatisticsEntry::Tugg);
 }
 
 QMenu* AnalysisWindow::buildHelpMenu() {

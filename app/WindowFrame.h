@@ -202,6 +202,9 @@ protected:
     void buildStandardMenus() { buildStandardMenus(MenuOptions{}); }
     QMenu* buildFileMenu(const MenuOptions& options);
     QMenu* buildToolsMenu();
+    // The help contexts of the Statistics entries (app/HelpContexts.h), for the Menu* members that
+    // exist; buildToolsMenu() runs it, a window that builds its own Statistics menu runs it after.
+    void applyStatisticsHelpContexts();
     QMenu* buildHelpMenu();
     // Menu building blocks: the caption holds the string number until the control-text loop runs.
     QMenu* addMenu(const char* name, int number);

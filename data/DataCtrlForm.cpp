@@ -116,15 +116,6 @@ void DataCtrlForm::buildMenus() {
     menuPrintgrid = newEntry(MenuPrint, "menuPrintgrid", 75, [this] { menuPrintgrid_Click(); });
     MenuPrint->insertAction(MenuLog, menuPrintgrid);
     buildToolsMenu();
-    platform::setHelpContext(MenuPlot, 100290);
-    platform::setHelpContext(MenuExtrpol->menuAction(), 100600);
-    platform::setHelpContext(MenuAM->menuAction(), 52000);
-    platform::setHelpContext(MenuLand, 1006700);
-    platform::setHelpContext(MenuJahr, 100690);
-    platform::setHelpContext(MenuDist->menuAction(), 51100);
-    platform::setHelpContext(MenuLeid, 100630);
-    platform::setHelpContext(MenuWilks, 100640);
-    platform::setHelpContext(MenuTugg, 100650);
     buildHelpMenu();
 }
 

@@ -110,12 +110,6 @@ DescriptForm::DescriptForm() : AnalysisWindow(FrameKind::Descript, "DescriptForm
     buildHelpMenu();
     MenuReg->setVisible(false);
     MenuReg->setEnabled(false);
-    platform::setHelpContext(MenuPlot, 100290);
-    platform::setHelpContext(MenuLand, 100670);
-    platform::setHelpContext(MenuJahr, 100690);
-    platform::setHelpContext(MenuLeid, 100630);
-    platform::setHelpContext(MenuWilks, 100640);
-    platform::setHelpContext(MenuTugg, 100650);
     platform::setHelpContext(MenuVerd, 100590);
 
     QWidget* b = body();
