@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "app/Forms.h"
+#include "app/BasisView.h"
 #include "app/HelpMenu.h"
 #include "app/ScreenTexts.h"
 #include "app/TabSets.h"
@@ -274,11 +275,6 @@ void BasisForm::setFileEntriesEnabled(bool enabled) {
     MenuNewTvmFil->setEnabled(enabled);
 }
 
-void BasisForm::syncUpDown() {
-    // The arrows step from the size shown.
-    if (G.M >= 2 && G.M <= 2000) SampSize_UpD->setValueSilently(static_cast<int>(G.M));
-}
-
 std::string BasisForm::nameBoxText() const { return NameTxB->text().toStdString(); }
 
 void BasisForm::selectOption(QRadioButton* option) {
@@ -346,74 +342,12 @@ void BasisForm::showInitialState() {
 }
 
 void BasisForm::BasisStatus() {
-    StatusBepalen();
-    BoodschFrame->setVisible(true);
-    MenuExtrpol->menuAction()->setEnabled(false);
-    MenuTools->menuAction()->setVisible(true);
-    MenuPlot->setEnabled(true);
-
-    if (G.InvoerModus == "D") {
-        IdentFrame->setVisible(true);
-        CmdContinu->setVisible(false);
-        NameTxB->setReadOnly(false);
-        NameTxB->setVisible(true);
-        SampSizTxB->setReadOnly(false);
-        NameTxB->setText(qs(G.Naam));
-        SampSizTxB->setText(G.M <= 1 ? QString() : qs(displayNumber(G.M)));
-        syncUpDown();
-        const bool gmValid = G.GM >= 0.0001 && G.GM <= 10000;
-        GMTxB->setText(gmValid ? qs(displayNumber(G.GM)) : QString());
-        // Every valid GSD is shown, the lower bound 1.001 included.
-        const bool gsdValid = G.GSD >= 1.001 && G.GSD <= 1000;
-        GSDTxB->setText(gsdValid ? qs(displayNumber(G.GSD)) : QString());
-        MenuPlot->setEnabled(false);
-        if (!G.BasisOK) {
-            BoodschFrame->setVisible(true);
-            DescriptFrame->setVisible(false);
-            OriModiCmd->setVisible(false);
-            MenuTools->menuAction()->setVisible(false);
-        } else {
-            BoodschFrame->setVisible(false);
-            DescriptFrame->setVisible(true);
-            Vrijheidsgraden();
-            DegreesLbl[1]->setText(qs(displayNumber(G.Df)));
-            GMTxB->setReadOnly(false);
-            GSDTxB->setReadOnly(false);
-            DimLbl1->setText(qs(G.Dimensie));
-            if (G.GMGSDOK) {
-                if (G.TestsBeschikbaar) MenuExtrpol->menuAction()->setEnabled(true);
-            } else {
-                MenuTools->menuAction()->setVisible(false);
-                (gmValid ? GSDTxB : GMTxB)->setFocus(Qt::OtherFocusReason);
-                OriModiCmd->setVisible(false);
-            }
-        }
-    } else if (G.InvoerModus == "R") {
-        BoodschFrame->setVisible(false);
-        IdentFrame->setVisible(true);
-        NameTxB->setText(qs(G.Naam));
-        NameTxB->setReadOnly(false);
-        SampSizTxB->setReadOnly(false);
-        SampSizTxB->setText(qs(displayNumber(G.M)));
-        syncUpDown();
-        // Modify/Reset stays out of reach with raw data: with detection limits
-        // it would shrink M to Df + 1 and drop measured values.
-        OriModiCmd->setVisible(false);
-        if (G.BasisOK) {
-            BoodschFrame->setVisible(false);
-            CmdContinu->setVisible(true);
-            if (G.GMGSDOK) {
-                MenuExtrpol->menuAction()->setEnabled(G.TestsBeschikbaar);
-            } else {
-                MenuTools->menuAction()->setVisible(false);
-                MenuPlot->setEnabled(false);
-            }
-        } else {
-            BoodschFrame->setVisible(true);
-            DescriptFrame->setVisible(false);
-            MenuTools->menuAction()->setVisible(false);
-        }
-    } else {
+    settleMainWindowState(G);
+    const BasisView v = basisView(G);
+    BoodschFrame->setVisible(v.boodschVisible);
+    MenuExtrpol->menuAction()->setEnabled(v.menuExtrpolEnabled);
+    MenuPlot->setEnabled(v.menuPlotEnabled);
+    if (!v.modeChosen) {
         IdentFrame->setVisible(false);
         NameTxB->setReadOnly(false);
         SampSizTxB->setReadOnly(false);
@@ -422,8 +356,30 @@ void BasisForm::BasisStatus() {
         return;
     }
 
-    if (const std::optional<BasisTabState> st = basisTabState(
-            {G.InvoerModus, G.BasisOK, G.GMGSDOK, G.NewTvmFile, G.TestsBeschikbaar, G.M})) {
+    IdentFrame->setVisible(v.identVisible);
+    if (v.cmdContinuVisible) CmdContinu->setVisible(*v.cmdContinuVisible);
+    NameTxB->setReadOnly(false);
+    if (v.nameBoxShown) NameTxB->setVisible(true);
+    SampSizTxB->setReadOnly(false);
+    NameTxB->setText(qs(v.nameText));
+    SampSizTxB->setText(qs(v.sampSizText));
+    // The arrows step from the size shown.
+    if (v.upDownValue) SampSize_UpD->setValueSilently(*v.upDownValue);
+    if (v.gmText) GMTxB->setText(qs(*v.gmText));
+    if (v.gsdText) GSDTxB->setText(qs(*v.gsdText));
+    if (v.descriptVisible) DescriptFrame->setVisible(*v.descriptVisible);
+    if (v.oriModiVisible) OriModiCmd->setVisible(*v.oriModiVisible);
+    if (v.degreesText) DegreesLbl[1]->setText(qs(*v.degreesText));
+    if (v.statisticsUnlocked) {
+        GMTxB->setReadOnly(false);
+        GSDTxB->setReadOnly(false);
+    }
+    if (v.dimText) DimLbl1->setText(qs(*v.dimText));
+    MenuTools->menuAction()->setVisible(v.menuToolsVisible);
+    if (v.focus == BasisView::Focus::GMBox) GMTxB->setFocus(Qt::OtherFocusReason);
+    if (v.focus == BasisView::Focus::GSDBox) GSDTxB->setFocus(Qt::OtherFocusReason);
+
+    if (const std::optional<BasisTabState>& st = v.tabs) {
         if (!st->stripVisible) {
             TabBasisForm->setVisible(false);
         } else {
@@ -692,56 +648,27 @@ void BasisForm::MenuClose_Click() {
 }
 
 void BasisForm::Sluiten() {
-    G.Naam.clear();
-    G.M = 0;
-    if (G.InvoerModus == "R") {
-        G.InvoerModus.clear();
-        G.C.assign(1, 0.0);
-        G.CTransf.assign(1, 0.0);
-        // The raw-data window's grid shows the emptied series.
-        if (formLoaded(FrameKind::DataCtrl)) formFor(FrameKind::DataCtrl).dataSetClosed();
-    } else {
-        G.InvoerModus.clear();
-    }
-    G.GMGSDOK = false;
-    G.BasisOK = false;
-    if (G.TestsBeschikbaar) StatusBepalen();
-    G.TestsBeschikbaar = false;
-    G.NewTvmFile = false;
-    G.SortOrder = "Onbekend";
-    G.MeldingTitel.clear();
-    G.Melding.clear();
-    G.InvoerFout = 0;
+    // The raw-data window's grid shows the emptied series.
+    if (closeDataSet(G) && formLoaded(FrameKind::DataCtrl)) formFor(FrameKind::DataCtrl).dataSetClosed();
     TabBasisForm->setVisible(false);
-    G.DetectieActief = false;
-    G.DetecOnderGrens = 0;
-    G.DetecBovenGrens = 0;
-    G.RegressieSchatting = false;
     DesRawFrame->setEnabled(true);
     DesRawFrame->setVisible(true);
+    // Its click handling runs when this changes the selection (the mode becomes "R").
     selectOption(RawOpt);
-    G.BasisOK = false;
+    clearIdentification(G);
     IdentFrame->setVisible(false);
     if (!NameTxB->text().isEmpty()) NameTxB->clear();
     NameTxB->setReadOnly(false);
-    G.Naam.clear();
     if (!SampSizTxB->text().isEmpty()) SampSizTxB->clear();
     SampSizTxB->setReadOnly(false);
-    G.Dimensie.clear();
-    G.Duration.clear();
-    G.RefPeriode.clear();
     DescriptFrame->setVisible(false);
     DegreesLbl[1]->clear();
     if (!GMTxB->text().isEmpty()) GMTxB->clear();
     if (!GSDTxB->text().isEmpty()) GSDTxB->clear();
-    G.Df = 0;
-    G.GM = 0;
-    G.GSD = 0;
     setMessage(welcomeText());
     MenuTools->menuAction()->setVisible(false);
     OriModiCmd->setText(res(725));
     OriModiCmd->setVisible(false);
-    G.Modified = false;
     CmdContinu->setVisible(false);
     repaint();
 }

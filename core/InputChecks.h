@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+struct GlobalBAS;
+
 // Makes the last decimal separator (comma or period) a period and drops up to
 // three further separators of each kind: "1.234,5" and "1,234.5" give "1234.5",
 // "0,5" gives "0.5". A text without a comma is returned unchanged.
@@ -55,3 +57,5 @@ void ControleNaam(std::string& Naam);
 // valid limit value U and D below 0.01 become 95 and 70; otherwise the limit
 // value becomes 1.0 and the reference period and duration string 334.
 void StatusBepalen();
+// The same over the data block `g` (StatusBepalen() works on G).
+void StatusBepalen(GlobalBAS& g);

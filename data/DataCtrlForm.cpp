@@ -9,8 +9,6 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
 
 #include "app/MainWindowLink.h"
 #include "app/Forms.h"
@@ -27,6 +25,7 @@
 #include "data/MeasurementGrid.h"
 #include "data/MeasurementRows.h"
 #include "data/RawDataLog.h"
+#include "data/RawSeries.h"
 #include "data/ReportMenu.h"
 #include "data/TvmWriter.h"
 #include "platform/BusyCursor.h"
@@ -41,13 +40,6 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 QString res(int n) { return qs(LoadResString(n)); }
 std::string str(const QString& s) { return s.toStdString(); }
-
-// Number of values the series really holds (M, limited to the array).
-int seriesSize() {
-    const int m = static_cast<int>(G.M);
-    const int held = static_cast<int>(G.C.size()) - 1;
-    return std::max(0, std::min(m, held));
-}
 
 double c(int k) { return G.C[static_cast<size_t>(k)]; }
 
@@ -249,21 +241,17 @@ void DataCtrlForm::Form_Activate() {
     const int own = TabDataControl->indexOfKey(QString::fromUtf8(tabkey::Raw.data(), tabkey::Raw.size()));
     if (own >= 0) TabDataControl->setCurrentIndexSilently(own);
 
-    const int m = seriesSize();
+    const int m = heldValues(G);
     if (G.NewTvmFile) {
         FrmDetec->setVisible(false);
         RangeFrame->setVisible(false);
         DetecChB->setVisible(false);
     } else if (m >= 1) {
-        if (c(1) * 1E10 < c(m)) {
-            BereikFout = 5;
-            G.Melding = LoadResString(1510);
+        if (const RawRangeFault fault = rawRangeFault(G); fault.code != 0) {
+            BereikFout = fault.code;
+            G.Melding = LoadResString(fault.message);
         }
-        if (std::fabs(c(1) - c(m)) < 5E-11 * (c(1) + c(m))) {
-            BereikFout = 4;
-            G.Melding = LoadResString(1515);
-        }
-        settleRawStatistics();
+        settleRawStatistics(G);
         RangeFrame->setVisible(true);
         C1Lbl[1]->setText(qs(displayNumber(c(1))));
         CnLbl[1]->setText(qs(displayNumber(c(m))));
@@ -292,24 +280,6 @@ void DataCtrlForm::Form_Activate() {
     }
 }
 
-// Degrees of freedom, GM and GSD of the typed series, and its readiness: a series
-// without spread is not ready, and its GSD is 1 (not the GSD of earlier values), so
-// that the readiness computation of the other windows refuses it too. A fault code
-// left by an earlier check survives an estimate that succeeds.
-void DataCtrlForm::settleRawStatistics() {
-    G.Df = G.M - 1;
-    const int before = G.InvoerFout;
-    G.InvoerFout = 0;
-    BerekenGMGSD(G.GM, G.GSD);
-    // GM and GSD of all values: no longer the plot's regression estimates.
-    G.RegressieSchatting = false;
-    const bool noSpread = G.InvoerFout == 4;
-    if (noSpread) G.GSD = 1;
-    if (G.InvoerFout == 0) G.InvoerFout = before;
-    G.BasisOK = true;
-    G.GMGSDOK = !noSpread;
-}
-
 void DataCtrlForm::DBGridTvm_Refresh() {
     DBGridTvm->gridModel()->resetRows();
     DBGridCaption->setText(qs(G.Naam));
@@ -324,23 +294,13 @@ void DataCtrlForm::DataCtrlStatus() {
         DimCbo->setEditText(qs(G.Dimensie));
 
     // A value of 0 or less keeps the window in its typing state.
-    const int m = seriesSize();
-    for (int k = 1; k <= m; ++k) {
-        if (c(k) <= 0) {
-            G.NewTvmFile = true;
-            break;
-        }
-        G.NewTvmFile = false;
-    }
-    if (const int precision = DisplayPrecisionOf(G); precision > 0) G.AantalCijfers = precision;
+    const int m = heldValues(G);
+    scanTypedValues(G);
 
     if (G.NewTvmFile) {
         RangeFrame->setVisible(false);
     } else if (m >= 1) {
-        G.SortOrder = "Ascending";
-        for (int k = 2; k <= m; ++k)
-            if (c(k) < c(k - 1)) G.SortOrder = "Onbekend";
-        if (G.SortOrder == "Onbekend") ShellSort(G.M, G.C, G.SortOrder);
+        settleSortOrder(G);
 
         RangeFrame->setVisible(true);
         {
@@ -355,26 +315,23 @@ void DataCtrlForm::DataCtrlStatus() {
 
         MedianIndex = storeMedianAndLogs(m);
 
-        settleRawStatistics();
+        settleRawStatistics(G);
     }
 
-    if (G.GMGSDOK) {
+    const RawDataMenus menus = rawDataMenus(G);
+    if (menus.ready) {
         RangeFrame->setVisible(true);
         DetecChB->setVisible(true);
         MenuTools->menuAction()->setVisible(true);
-        MenuExtrpol->menuAction()->setEnabled(G.TestsBeschikbaar);
+        MenuExtrpol->menuAction()->setEnabled(menus.extrpolEnabled);
     } else {
         MenuTools->menuAction()->setVisible(false);
     }
 
     TabDataControl->setVisible(true);
-    MenuExtrpol->menuAction()->setVisible(G.TestsBeschikbaar);
-    const TabSet set = G.TestsBeschikbaar ? TabSet::RFull : (G.NewTvmFile ? TabSet::RNewData : TabSet::RReduced);
-    const std::vector<TabDef> tabs = tabsOf(set, G.M, G.GMGSDOK, G.NewTvmFile);
-    buildTabs(tabs);
-    const bool hasPlot =
-        std::any_of(tabs.begin(), tabs.end(), [](const TabDef& t) { return t.key == tabkey::Plot; });
-    MenuPlot->setVisible(hasPlot);
+    MenuExtrpol->menuAction()->setVisible(menus.extrpolVisible);
+    buildTabs(tabsOf(menus.set, G.M, G.GMGSDOK, G.NewTvmFile));
+    MenuPlot->setVisible(menus.plotVisible);
 
     platform::setBusy(false);
     DBGridTvm->gridModel()->refreshCells();
@@ -397,7 +354,7 @@ void DataCtrlForm::showDetection() {
 }
 
 void DataCtrlForm::DetecChB_Click() {
-    const int m = seriesSize();
+    const int m = heldValues(G);
     if (DetecChB->checkState() == Qt::Checked) {
         G.DetectieActief = true;
         FrmDetec->setVisible(true);

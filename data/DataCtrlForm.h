@@ -93,7 +93,6 @@ private:
     void buildMenus();
     void showDetection();
     void limitLeft(bool lower);
-    void settleRawStatistics();
     void gridRowsChanged();
     void gridCurrentMoved();
 

@@ -5,5 +5,6 @@ list(APPEND TARVOMET_MODEL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LogFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MeasurementRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RawDataLog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RawSeries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TvmReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TvmWriter.cpp)

@@ -222,3 +222,23 @@ TEST_F(FieldVisitsTest, UpDownStepsWithinItsRange) {
     ASSERT_EQ(changed.count(), 2);
     EXPECT_EQ(changed.last().at(0).toInt(), 2);
 }
+
+TEST_F(FieldVisitsTest, OpeningAComboListIsNoLeave) {
+    int entered = 0, left = 0;
+    visits->watch(combo, {.entered = [&] { ++entered; }, .left = [&] { ++left; }});
+    watch(0);
+    focus(combo);
+    ASSERT_EQ(entered, 1);
+    QTest::keyClicks(combo, "p");
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(left, 0);
+    combo->hidePopup();
+    QCoreApplication::processEvents();
+    focus(combo);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(left, 0);
+    focus(boxes[0]);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(log, "in0 ");
+}
