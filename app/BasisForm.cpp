@@ -32,13 +32,14 @@
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxQt.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 #include "platform/UpDownControl.h"
 
 namespace {
 
-QString res(int n) { return QString::fromStdString(LoadResString(n)); }
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
+using platform::res;
 
 // The display text of a number with its leading blanks removed.
 std::string trimmedDisplay(double v) { return trimBlanks(displayNumber(v)); }
@@ -84,12 +85,9 @@ void BasisForm::buildMenus() {
 
     buildToolsMenu();
 
-    MenuPrinterPrint = new QAction(QString::number(76), this);
-    MenuPrinterPrint->setObjectName("MenuPrinterPrint");
-    MenuPrinterPrint->setProperty("Tag", 76);
+    MenuPrinterPrint = addBarEntry("MenuPrinterPrint", 76);  // never offered
     MenuPrinterPrint->setVisible(false);
     MenuPrinterPrint->setEnabled(false);
-    menuBar()->addAction(MenuPrinterPrint);
 
     MenuOptions = addMenu("MenuOptions", 31);
     MenuColor = addEntry(MenuOptions, "MenuColor", 26, [this] { helpmenu::MenuColor_Click(this); });
@@ -107,13 +105,10 @@ void BasisForm::buildMenus() {
     MenuEmail = addEntry(MenuHelp, "MenuEmail", 8, [] { helpmenu::MenuEmail_Click(); });
     MenuAbout = addEntry(MenuHelp, "MenuAbout", 32, [this] { MenuAbout_Click(); });
 
-    // Help topics of the highlighted entries (F1).
+    // Help topics of the highlighted entries (F1); the Statistics entries have theirs from the frame.
     const std::pair<QAction*, int> topics[] = {
         {MenuFile->menuAction(), 100080}, {MenuNewTvmFil, 100140}, {MenuOpen, 100170},
-        {MenuTools->menuAction(), 100030}, {MenuPlot, 100290}, {MenuExtrpol->menuAction(), 100600},
-        {MenuAM->menuAction(), 100660}, {MenuLand, 100670}, {MenuJahr, 100690},
-        {MenuDist->menuAction(), 100610}, {MenuLeid, 100630}, {MenuWilks, 100640},
-        {MenuTugg, 100650}, {MenuHelpHoofdstuk, 122000}};
+        {MenuHelpHoofdstuk, 122000}};
     for (const auto& [entry, context] : topics) platform::setHelpContext(entry, context);
 }
 
@@ -590,7 +585,7 @@ void BasisForm::TvmOpen() {
     request.defaultExtension = "tvm";
     request.fileName = lastOpenName_;  // the name chosen last time
     request.helpButton = true;
-    request.helpFile = "Tarvowin.chm";
+    request.helpFile = kProgramHelpFile;
     request.helpContext = 100170;
     const std::optional<QString> chosen = platform::fileDialogs().openFile(request);
     if (chosen) lastOpenName_ = *chosen;
@@ -682,10 +677,12 @@ void BasisForm::MenuExit_Click() {
 // Help
 
 namespace {
-void helpOrMessage(QWidget* window, platform::HelpCommand command, const char* failure) {
+// Without a help file: "Unable to display Help <what> of Tarvowin.chm."
+void helpOrMessage(QWidget* window, platform::HelpCommand command, const char* what) {
     const QString file = platform::applicationHelpFile();
     if (file.isEmpty()) {
-        MsgBox(failure, window->windowTitle().toStdString(), MsgButtons::Ok, MsgIcon::Information);
+        MsgBox(std::string("Unable to display Help ") + what + " of " + kProgramHelpFile + ".",
+               window->windowTitle().toStdString(), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     platform::showHelp(file, command);
@@ -693,15 +690,15 @@ void helpOrMessage(QWidget* window, platform::HelpCommand command, const char* f
 }  // namespace
 
 void BasisForm::MenuHelpHoofdstuk_Click() {
-    helpOrMessage(this, platform::HelpCommand::Contents, "Unable to display Help Contents of Tarvowin.chm.");
+    helpOrMessage(this, platform::HelpCommand::Contents, "Contents");
 }
 
 void BasisForm::MenuHelpIndex_Click() {
-    helpOrMessage(this, platform::HelpCommand::Index, "Unable to display Help Index of Tarvowin.chm.");
+    helpOrMessage(this, platform::HelpCommand::Index, "Index");
 }
 
 void BasisForm::MenuHelpZoeken_Click() {
-    helpOrMessage(this, platform::HelpCommand::Search, "Unable to display Help Search of Tarvowin.chm.");
+    helpOrMessage(this, platform::HelpCommand::Search, "Search");
 }
 
 void BasisForm::MenuAbout_Click() { helpmenu::MenuAbout_Click(); }

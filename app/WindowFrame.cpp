@@ -20,16 +20,19 @@
 #include <limits>
 
 #include "app/DensityPicture.h"
+#include "app/HelpContexts.h"
 #include "app/Forms.h"
 #include "app/MainWindowLink.h"
 #include "core/GlobalBAS.h"
 #include "core/MessageBox.h"
 #include "core/StringTable.h"
+#include "platform/Help.h"
 #include "platform/Printing.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 
 namespace {
-QString res(int n) { return QString::fromStdString(LoadResString(n)); }
+using platform::res;
 
 AnalysisWindow* g_active = nullptr;
 bool g_ending = false;
@@ -353,38 +356,61 @@ void AnalysisWindow::MenuPrinterPrint_Click() {
     platform::Printer& p = platform::printer();
     bool ok = p.printWidget(centralWidget() ? centralWidget() : this);
     if (p.jobActive()) ok = p.endDoc() && ok;
-    if (!ok) {
-        G.MeldingTitel = LoadResString(755);
-        G.Melding = LoadResString(760);
-        MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::None);
-    }
+    if (!ok) showPrintFailure();
+}
+
+void showPrintFailure() {
+    G.MeldingTitel = LoadResString(755);
+    G.Melding = LoadResString(760);
+    MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::None);
 }
 
 // ---------------------------------------------------------------------------
-QMenu* AnalysisWindow::addMenu(const char* name, int number) {
-    QMenu* m = new QMenu(QString::number(number), this);
+namespace {
+// A menu whose caption holds its string number until the control-text loop runs.
+QMenu* numberedMenu(QWidget* parent, const char* name, int number) {
+    QMenu* m = new QMenu(QString::number(number), parent);
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
     m->menuAction()->setProperty("Tag", number);
+    return m;
+}
+}  // namespace
+
+QAction* numberedEntry(QObject* owner, const char* name, int number) {
+    QAction* a = new QAction(QString::number(number), owner);
+    a->setObjectName(name);
+    a->setProperty("Tag", number);
+    return a;
+}
+
+QMenu* AnalysisWindow::addMenu(const char* name, int number) {
+    QMenu* m = numberedMenu(this, name, number);
     menuBar()->addMenu(m);
     return m;
 }
 
 QMenu* AnalysisWindow::addSubMenu(QMenu* parent, const char* name, int number) {
-    QMenu* m = new QMenu(QString::number(number), parent);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    m->menuAction()->setProperty("Tag", number);
+    QMenu* m = numberedMenu(parent, name, number);
     parent->addMenu(m);
     return m;
 }
 
-QAction* AnalysisWindow::addEntry(QMenu* menu, const char* name, int number, std::function<void()> handler) {
-    QAction* a = new QAction(QString::number(number), menu);
-    a->setObjectName(name);
-    a->setProperty("Tag", number);
-    menu->addAction(a);
+QAction* AnalysisWindow::newEntry(QObject* owner, const char* name, int number, std::function<void()> handler) {
+    QAction* a = numberedEntry(owner, name, number);
     if (handler) connect(a, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+    return a;
+}
+
+QAction* AnalysisWindow::addEntry(QMenu* menu, const char* name, int number, std::function<void()> handler) {
+    QAction* a = newEntry(menu, name, number, std::move(handler));
+    menu->addAction(a);
+    return a;
+}
+
+QAction* AnalysisWindow::addBarEntry(const char* name, int number, std::function<void()> handler) {
+    QAction* a = newEntry(this, name, number, std::move(handler));
+    menuBar()->addAction(a);
     return a;
 }
 
@@ -396,15 +422,10 @@ QAction* AnalysisWindow::addSeparator(QMenu* menu, const char* name) {
 }
 
 QAction* AnalysisWindow::addMenuVerd(QMenu* menu) {
-    if (menu) {
+    if (menu)
         MenuVerd = addEntry(menu, "MenuVerd", 5000, [this] { MenuVerd_Click(); });
-    } else {
-        MenuVerd = new QAction(QString::number(5000), this);
-        MenuVerd->setObjectName("MenuVerd");
-        MenuVerd->setProperty("Tag", 5000);
-        connect(MenuVerd, &QAction::triggered, this, [this] { MenuVerd_Click(); });
-        menuBar()->addAction(MenuVerd);
-    }
+    else
+        MenuVerd = addBarEntry("MenuVerd", 5000, [this] { MenuVerd_Click(); });
     return MenuVerd;
 }
 
@@ -451,7 +472,25 @@ QMenu* AnalysisWindow::buildToolsMenu() {
     MenuWilks = addEntry(MenuDist, "MenuWilks", 27, [this] { MenuWilks_Click(); });
     MenuTugg = addEntry(MenuDist, "MenuTugg", 28, [this] { MenuTugg_Click(); });
     MenuComp = addEntry(MenuTools, "MenuComp", 38);  // no action
+    applyStatisticsHelpContexts();
     return MenuTools;
+}
+
+void AnalysisWindow::applyStatisticsHelpContexts() {
+    const auto set = [this](QAction* entry, StatisticsEntry e) {
+        if (entry) platform::setHelpContext(entry, statisticsHelpContext(kind_, e));
+    };
+    const auto menu = [](QMenu* m) { return m ? m->menuAction() : nullptr; };
+    set(menu(MenuTools), StatisticsEntry::Tools);
+    set(MenuPlot, StatisticsEntry::Plot);
+    set(menu(MenuExtrpol), StatisticsEntry::Extrpol);
+    set(menu(MenuAM), StatisticsEntry::AM);
+    set(MenuLand, StatisticsEntry::Land);
+    set(MenuJahr, StatisticsEntry::Jahr);
+    set(menu(MenuDist), StatisticsEntry::Dist);
+    set(MenuLeid, StatisticsEntry::Leid);
+    set(MenuWilks, StatisticsEntry::Wilks);
+    set(MenuTugg, StatisticsEntry::Tugg);
 }
 
 QMenu* AnalysisWindow::buildHelpMenu() {
@@ -467,13 +506,8 @@ QMenu* AnalysisWindow::buildHelpMenu() {
 
 void AnalysisWindow::buildStandardMenus(const MenuOptions& o) {
     buildFileMenu(o);
-    if (o.report && o.printerTopLevel) {
-        MenuPrinterPrint = new QAction(QString::number(76), this);
-        MenuPrinterPrint->setObjectName("MenuPrinterPrint");
-        MenuPrinterPrint->setProperty("Tag", 76);
-        connect(MenuPrinterPrint, &QAction::triggered, this, [this] { MenuPrinterPrint_Click(); });
-        menuBar()->addAction(MenuPrinterPrint);
-    }
+    if (o.report && o.printerTopLevel)
+        MenuPrinterPrint = addBarEntry("MenuPrinterPrint", 76, [this] { MenuPrinterPrint_Click(); });
     buildToolsMenu();
     buildHelpMenu();
 }

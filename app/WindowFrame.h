@@ -218,11 +218,18 @@ protected:
     void buildStandardMenus() { buildStandardMenus(MenuOptions{}); }
     QMenu* buildFileMenu(const MenuOptions& options);
     QMenu* buildToolsMenu();
+    // The help contexts of the Statistics entries (app/HelpContexts.h), for the Menu* members that
+    // exist; buildToolsMenu() runs it, a window that builds its own Statistics menu runs it after.
+    void applyStatisticsHelpContexts();
     QMenu* buildHelpMenu();
     // Menu building blocks: the caption holds the string number until the control-text loop runs.
     QMenu* addMenu(const char* name, int number);
     QMenu* addSubMenu(QMenu* parent, const char* name, int number);
     QAction* addEntry(QMenu* menu, const char* name, int number, std::function<void()> handler = {});
+    // An entry on the menu bar itself.
+    QAction* addBarEntry(const char* name, int number, std::function<void()> handler = {});
+    // An entry owned by `owner` and not yet in a menu (for insertAction).
+    QAction* newEntry(QObject* owner, const char* name, int number, std::function<void()> handler = {});
     QAction* addSeparator(QMenu* menu, const char* name);
     // The density-picture toggle MenuVerd (caption 5000) on the menu bar, or in `menu`.
     QAction* addMenuVerd(QMenu* menu = nullptr);
@@ -261,6 +268,13 @@ void hideForm(AnalysisWindow& w);
 // The active main or analysis window (nullptr before the first is shown).
 AnalysisWindow* activeForm();
 void resetActiveForm();
+
+// A menu entry whose caption holds its string number ("Tag") until the control-text loop runs.
+QAction* numberedEntry(QObject* owner, const char* name, int number);
+
+// The print-failure message of the window, grid and report printing: string 760 titled with
+// string 755, OK, no icon; Melding and MeldingTitel keep the texts.
+void showPrintFailure();
 
 // The quit question: sets MeldingTitel := string 210 and Melding := the question for InvoerModus.
 void buildQuitQuestion();

@@ -111,6 +111,7 @@ void GrenzenForm::buildMenus() {
     MenuWilks = addEntry(MenuDist, "MenuWilks", 27, handOver(ToolsEntry::Wilks));
     MenuTugg = addEntry(MenuDist, "MenuTugg", 28, handOver(ToolsEntry::Tugg));
     MenuComp = addEntry(MenuTools, "MenuComp", 38);  // no action
+    applyStatisticsHelpContexts();
 
     MenuOptions = addMenu("MenuOptions", 31);
     MenuColor = addEntry(MenuOptions, "MenuColor", 26);  // no action

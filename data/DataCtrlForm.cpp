@@ -33,13 +33,14 @@
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
 #include "platform/Printing.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString res(int n) { return qs(LoadResString(n)); }
-std::string str(const QString& s) { return s.toStdString(); }
+using platform::qs;
+using platform::res;
+using platform::str;
 
 double c(int k) { return G.C[static_cast<size_t>(k)]; }
 
@@ -110,26 +111,11 @@ DataCtrlForm::~DataCtrlForm() {
 void DataCtrlForm::buildMenus() {
     buildFileMenu({.report = true});
     // File > Save as *.TVM file first, and the grid printing in the Report submenu.
-    MenuSave = new QAction(QString::number(94), MenuFile);
-    MenuSave->setObjectName("MenuSave");
-    MenuSave->setProperty("Tag", 94);
-    connect(MenuSave, &QAction::triggered, this, [this] { MenuSave_Click(); });
+    MenuSave = newEntry(MenuFile, "MenuSave", 94, [this] { MenuSave_Click(); });
     MenuFile->insertAction(MenuPrint->menuAction(), MenuSave);
-    menuPrintgrid = new QAction(QString::number(75), MenuPrint);
-    menuPrintgrid->setObjectName("menuPrintgrid");
-    menuPrintgrid->setProperty("Tag", 75);
-    connect(menuPrintgrid, &QAction::triggered, this, [this] { menuPrintgrid_Click(); });
+    menuPrintgrid = newEntry(MenuPrint, "menuPrintgrid", 75, [this] { menuPrintgrid_Click(); });
     MenuPrint->insertAction(MenuLog, menuPrintgrid);
     buildToolsMenu();
-    platform::setHelpContext(MenuPlot, 100290);
-    platform::setHelpContext(MenuExtrpol->menuAction(), 100600);
-    platform::setHelpContext(MenuAM->menuAction(), 52000);
-    platform::setHelpContext(MenuLand, 1006700);
-    platform::setHelpContext(MenuJahr, 100690);
-    platform::setHelpContext(MenuDist->menuAction(), 51100);
-    platform::setHelpContext(MenuLeid, 100630);
-    platform::setHelpContext(MenuWilks, 100640);
-    platform::setHelpContext(MenuTugg, 100650);
     buildHelpMenu();
 }
 
@@ -463,7 +449,7 @@ void DataCtrlForm::TvmSave() {
     request.defaultExtension = QStringLiteral("tvm");
     request.confirmOverwrite = true;
     request.helpButton = true;
-    request.helpFile = QStringLiteral("Tarvowin.chm");
+    request.helpFile = QString::fromLatin1(kProgramHelpFile);
     request.helpContext = 100260;
     G.Melding = LoadResString(1320);
     G.MeldingTitel = LoadResString(1324);
@@ -522,9 +508,5 @@ void DataCtrlForm::menuPrintgrid_Click() {
     platform::Printer& p = platform::printer();
     bool ok = p.paintImage(picture, QPointF(5, 5));
     if (p.jobActive()) ok = p.endDoc() && ok;
-    if (!ok) {
-        G.MeldingTitel = LoadResString(755);
-        G.Melding = LoadResString(760);
-        MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::None);
-    }
+    if (!ok) showPrintFailure();
 }
