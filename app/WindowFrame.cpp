@@ -3,14 +3,21 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QDebug>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QWheelEvent>
+#include <algorithm>
+#include <limits>
 
 #include "app/DensityPicture.h"
 #include "app/HelpContexts.h"
@@ -53,6 +60,58 @@ void NavTabBar::mousePressEvent(QMouseEvent* e) {
 
 void NavTabBar::wheelEvent(QWheelEvent* e) { e->ignore(); }
 
+QSize NavTabBar::tabSizeHint(int index) const {
+    QSize size = QTabBar::tabSizeHint(index);
+    size.setWidth(size.width() - squeeze_);
+    return size;
+}
+
+void NavTabBar::fitTo(int width) {
+    // Room kept beside a caption at the least, both sides together: the style's margins, inside
+    // which it draws the caption.
+    const int minimumRoom = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this) + 2;
+    constexpr double smallestPoints = 7;
+    squeeze_ = 0;
+    setFont(QFont());  // the inherited font
+    bool shorten = false;
+    const int n = count();
+    while (n > 0 && width > 0) {
+        const QFontMetrics fm(font());
+        int total = 0;
+        int room = std::numeric_limits<int>::max();
+        for (int i = 0; i < n; ++i) {
+            const int hint = QTabBar::tabSizeHint(i).width();
+            total += hint;
+            room = std::min(room, hint - fm.size(Qt::TextShowMnemonic, tabText(i)).width());
+        }
+        if (total <= width) break;
+        const int need = (total - width + n - 1) / n;  // from every tab alike
+        const double points = font().pointSizeF();
+        if (room - need >= minimumRoom) {
+            squeeze_ = need;
+            break;
+        }
+        if (points <= smallestPoints || points <= 0) {
+            // Still too wide: the strip shortens the longest captions itself.
+            squeeze_ = std::max(0, room - minimumRoom);
+            shorten = true;
+            break;
+        }
+        QFont smaller = font();
+        smaller.setPointSizeF(std::max(smallestPoints, points - 0.5));
+        setFont(smaller);
+    }
+    // The tabs are laid out anew from the hints (the call always refreshes the layout).
+    setElideMode(shorten ? Qt::ElideRight : Qt::ElideNone);
+}
+
+QString NavTabBar::shownCaption(int index) const {
+    QStyleOptionTab option;
+    initStyleOption(&option, index);
+    const QRect textRect = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
+    return fontMetrics().elidedText(option.text, Qt::ElideRight, textRect.width(), Qt::TextShowMnemonic);
+}
+
 TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
     setObjectName("TabStrip");
     setAttribute(Qt::WA_NoMousePropagation);
@@ -62,7 +121,8 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
     bar_->setObjectName("TabBar");
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
-    bar_->setUsesScrollButtons(true);
+    // Every tab fits (fitTo), so the strip never scrolls.
+    bar_->setUsesScrollButtons(false);
     // A click on a tab takes the focus, so a box being left is checked before navigation.
     bar_->setFocusPolicy(Qt::StrongFocus);
     // Keyboard selection arrives as an unblocked change of the current tab.
@@ -129,7 +189,24 @@ void TabStrip::setCurrentIndexSilently(int index) {
 
 void TabStrip::resizeEvent(QResizeEvent*) { layoutBar(); }
 
+int TabStrip::tabRowWidth() const {
+    // A control that the window places over the right end of the tab row (a step label) keeps
+    // its place: the tabs end before it.
+    int w = width();
+    const QWidget* parent = parentWidget();
+    if (!parent) return w;
+    const QRect row(pos(), QSize(width(), bar_->sizeHint().height()));
+    for (const QObject* o : parent->children()) {
+        const auto* other = qobject_cast<const QWidget*>(o);
+        if (!other || other == this || other->isHidden() || other->isWindow()) continue;
+        const QRect g = other->geometry();
+        if (g.intersects(row) && g.left() > row.center().x()) w = std::min(w, g.left() - x() - 2);
+    }
+    return std::max(w, 0);
+}
+
 void TabStrip::layoutBar() {
+    bar_->fitTo(tabRowWidth());
     // The bar's height follows its tabs (none before the first set is built).
     const int h = bar_->sizeHint().height();
     bar_->setGeometry(0, 0, width(), h);

@@ -50,13 +50,28 @@ class NavTabBar : public QTabBar {
     Q_OBJECT
 public:
     using QTabBar::QTabBar;
+
+    // Makes every tab fit into `width` without scroll arrows: the room around the captions
+    // shrinks first (down to the style's margins), then the font, down to 7 points; only
+    // beyond that are captions shortened.
+    void fitTo(int width);
+    // The pixels taken from the room around each caption (0: the style's own tab widths).
+    int squeeze() const { return squeeze_; }
+    // The part of a tab's caption that the style's text area holds (the caption whole, or it
+    // shortened with "…" where nothing else fits).
+    QString shownCaption(int index) const;
+
 signals:
     // A user's choice of a tab (mouse press or keyboard); the tab is already selected.
     void userSelected(int index);
 
 protected:
+    QSize tabSizeHint(int index) const override;
     void mousePressEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+
+private:
+    int squeeze_ = 0;
 };
 
 class TabStrip : public QWidget {
@@ -96,6 +111,7 @@ protected:
 
 private:
     void layoutBar();
+    int tabRowWidth() const;
     NavTabBar* bar_;
     QWidget* panel_;
     std::vector<TabNumbers> numbers_;
