@@ -16,7 +16,9 @@
 #include <functional>
 
 #include "app/Forms.h"
+#include "app/BasisView.h"
 #include "app/HelpMenu.h"
+#include "app/NumberedControls.h"
 #include "app/ScreenTexts.h"
 #include "app/TabSets.h"
 #include "data/TvmReader.h"
@@ -31,23 +33,17 @@
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
 #include "platform/MessageBoxQt.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 #include "platform/UpDownControl.h"
 
 namespace {
 
-QString res(int n) { return QString::fromStdString(LoadResString(n)); }
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
+using platform::res;
 
 // The display text of a number with its leading blanks removed.
 std::string trimmedDisplay(double v) { return trimBlanks(displayNumber(v)); }
-
-void setTag(QObject* o, int caption, int tooltip = 0) {
-    if (caption > 0) o->setProperty("Tag", caption);
-    if (tooltip > 0) {
-        if (auto* w = qobject_cast<QWidget*>(o)) w->setToolTip(QString::number(tooltip));
-    }
-}
 
 }  // namespace
 
@@ -83,12 +79,9 @@ void BasisForm::buildMenus() {
 
     buildToolsMenu();
 
-    MenuPrinterPrint = new QAction(QString::number(76), this);
-    MenuPrinterPrint->setObjectName("MenuPrinterPrint");
-    MenuPrinterPrint->setProperty("Tag", 76);
+    MenuPrinterPrint = addBarEntry("MenuPrinterPrint", 76);  // never offered
     MenuPrinterPrint->setVisible(false);
     MenuPrinterPrint->setEnabled(false);
-    menuBar()->addAction(MenuPrinterPrint);
 
     MenuOptions = addMenu("MenuOptions", 31);
     MenuColor = addEntry(MenuOptions, "MenuColor", 26, [this] { helpmenu::MenuColor_Click(this); });
@@ -106,47 +99,31 @@ void BasisForm::buildMenus() {
     MenuEmail = addEntry(MenuHelp, "MenuEmail", 8, [] { helpmenu::MenuEmail_Click(); });
     MenuAbout = addEntry(MenuHelp, "MenuAbout", 32, [this] { MenuAbout_Click(); });
 
-    // Help topics of the highlighted entries (F1).
+    // Help topics of the highlighted entries (F1); the Statistics entries have theirs from the frame.
     const std::pair<QAction*, int> topics[] = {
         {MenuFile->menuAction(), 100080}, {MenuNewTvmFil, 100140}, {MenuOpen, 100170},
-        {MenuTools->menuAction(), 100030}, {MenuPlot, 100290}, {MenuExtrpol->menuAction(), 100600},
-        {MenuAM->menuAction(), 100660}, {MenuLand, 100670}, {MenuJahr, 100690},
-        {MenuDist->menuAction(), 100610}, {MenuLeid, 100630}, {MenuWilks, 100640},
-        {MenuTugg, 100650}, {MenuHelpHoofdstuk, 122000}};
+        {MenuHelpHoofdstuk, 122000}};
     for (const auto& [entry, context] : topics) platform::setHelpContext(entry, context);
 }
 
 void BasisForm::buildControls() {
     QWidget* b = body();
     auto frame = [](QWidget* parent, const char* name, int caption, int tooltip) {
-        auto* f = new QGroupBox(parent);
-        f->setObjectName(name);
-        setTag(f, caption, tooltip);
-        return f;
+        return controls::numbered(new QGroupBox(parent), name, caption, tooltip);
     };
     auto label = [](QWidget* parent, const char* name, int caption, int tooltip) {
-        auto* l = new QLabel(parent);
-        l->setObjectName(name);
-        setTag(l, caption, tooltip);
-        return l;
+        return controls::numbered(new QLabel(parent), name, caption, tooltip);
     };
     visits_ = std::make_unique<platform::FieldVisits>();
     auto textBox = [](QWidget* parent, const char* name, int tooltip) {
-        auto* t = new QLineEdit(parent);
-        t->setObjectName(name);
-        setTag(t, 0, tooltip);
-        return t;
+        return controls::numbered(new QLineEdit(parent), name, 0, tooltip);
     };
 
     DesRawFrame = frame(b, "DesRawFrame", 202, 203);
     twips::setGeometryTwips(DesRawFrame, 480, 600, 5400, 1440);
-    RawOpt = new QRadioButton(DesRawFrame);
-    RawOpt->setObjectName("RawOpt");
-    setTag(RawOpt, 200, 204);
+    RawOpt = controls::numbered(new QRadioButton(DesRawFrame), "RawOpt", 200, 204);
     twips::setGeometryTwips(RawOpt, 240, 360, 4900, 375);
-    DesOpt = new QRadioButton(DesRawFrame);
-    DesOpt->setObjectName("DesOpt");
-    setTag(DesOpt, 201, 205);
+    DesOpt = controls::numbered(new QRadioButton(DesRawFrame), "DesOpt", 201, 205);
     twips::setGeometryTwips(DesOpt, 240, 840, 4900, 375);
     // The raw-data option is the selected one whenever the other is not.
     RawOpt->setChecked(true);
@@ -180,11 +157,9 @@ void BasisForm::buildControls() {
     connect(SampSize_UpD, &platform::UpDownControl::changed, this, [this](int) { SampSize_UpD_Change(); });
     // The arrows step from what the user typed, not from the size shown before.
     connect(SampSizTxB, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (const std::optional<int> typed = typedSampleSize(text.toStdString())) SampSize_UpD->setValueSilently(*typed);
+        if (const std::optional<int> typed = typedSampleSize(text.toStdString())) SampSize_UpD->setTypedValue(*typed);
     });
-    CmdContinu = new QPushButton(IdentFrame);
-    CmdContinu->setObjectName("CmdContinu");
-    setTag(CmdContinu, 96, 97);
+    CmdContinu = controls::numbered(new QPushButton(IdentFrame), "CmdContinu", 96, 97);
     twips::setGeometryTwips(CmdContinu, 8760, 900, 1800, 495);
     connect(CmdContinu, &QPushButton::clicked, this, [this] { CmdContinu_Click(); });
 
@@ -204,9 +179,7 @@ void BasisForm::buildControls() {
     twips::setGeometryTwips(DegreesLbl[0], 240, 1500, 3600, 315);
     DegreesLbl[1] = label(DescriptFrame, "DegreesLbl1", 0, 2005);
     twips::setGeometryTwips(DegreesLbl[1], 3960, 1500, 2000, 315);
-    OriModiCmd = new QPushButton(DescriptFrame);
-    OriModiCmd->setObjectName("OriModiCmd");
-    setTag(OriModiCmd, 0, 99);
+    OriModiCmd = controls::numbered(new QPushButton(DescriptFrame), "OriModiCmd", 0, 99);
     OriModiCmd->setText(res(725));
     twips::setGeometryTwips(OriModiCmd, 8760, 1380, 1800, 495);
     connect(OriModiCmd, &QPushButton::clicked, this, [this] { OriModiCmd_Click(); });
@@ -278,11 +251,6 @@ void BasisForm::setFileEntriesEnabled(bool enabled) {
     MenuNewTvmFil->setEnabled(enabled);
 }
 
-void BasisForm::syncUpDown() {
-    // The arrows step from the size shown.
-    if (G.M >= 2 && G.M <= 2000) SampSize_UpD->setValueSilently(static_cast<int>(G.M));
-}
-
 std::string BasisForm::nameBoxText() const { return NameTxB->text().toStdString(); }
 
 void BasisForm::selectOption(QRadioButton* option) {
@@ -350,74 +318,12 @@ void BasisForm::showInitialState() {
 }
 
 void BasisForm::BasisStatus() {
-    StatusBepalen();
-    BoodschFrame->setVisible(true);
-    MenuExtrpol->menuAction()->setEnabled(false);
-    MenuTools->menuAction()->setVisible(true);
-    MenuPlot->setEnabled(true);
-
-    if (G.InvoerModus == "D") {
-        IdentFrame->setVisible(true);
-        CmdContinu->setVisible(false);
-        NameTxB->setReadOnly(false);
-        NameTxB->setVisible(true);
-        SampSizTxB->setReadOnly(false);
-        NameTxB->setText(qs(G.Naam));
-        SampSizTxB->setText(G.M <= 1 ? QString() : qs(displayNumber(G.M)));
-        syncUpDown();
-        const bool gmValid = G.GM >= 0.0001 && G.GM <= 10000;
-        GMTxB->setText(gmValid ? qs(displayNumber(G.GM)) : QString());
-        // Every valid GSD is shown, the lower bound 1.001 included.
-        const bool gsdValid = G.GSD >= 1.001 && G.GSD <= 1000;
-        GSDTxB->setText(gsdValid ? qs(displayNumber(G.GSD)) : QString());
-        MenuPlot->setEnabled(false);
-        if (!G.BasisOK) {
-            BoodschFrame->setVisible(true);
-            DescriptFrame->setVisible(false);
-            OriModiCmd->setVisible(false);
-            MenuTools->menuAction()->setVisible(false);
-        } else {
-            BoodschFrame->setVisible(false);
-            DescriptFrame->setVisible(true);
-            Vrijheidsgraden();
-            DegreesLbl[1]->setText(qs(displayNumber(G.Df)));
-            GMTxB->setReadOnly(false);
-            GSDTxB->setReadOnly(false);
-            DimLbl1->setText(qs(G.Dimensie));
-            if (G.GMGSDOK) {
-                if (G.TestsBeschikbaar) MenuExtrpol->menuAction()->setEnabled(true);
-            } else {
-                MenuTools->menuAction()->setVisible(false);
-                (gmValid ? GSDTxB : GMTxB)->setFocus(Qt::OtherFocusReason);
-                OriModiCmd->setVisible(false);
-            }
-        }
-    } else if (G.InvoerModus == "R") {
-        BoodschFrame->setVisible(false);
-        IdentFrame->setVisible(true);
-        NameTxB->setText(qs(G.Naam));
-        NameTxB->setReadOnly(false);
-        SampSizTxB->setReadOnly(false);
-        SampSizTxB->setText(qs(displayNumber(G.M)));
-        syncUpDown();
-        // Modify/Reset stays out of reach with raw data: with detection limits
-        // it would shrink M to Df + 1 and drop measured values.
-        OriModiCmd->setVisible(false);
-        if (G.BasisOK) {
-            BoodschFrame->setVisible(false);
-            CmdContinu->setVisible(true);
-            if (G.GMGSDOK) {
-                MenuExtrpol->menuAction()->setEnabled(G.TestsBeschikbaar);
-            } else {
-                MenuTools->menuAction()->setVisible(false);
-                MenuPlot->setEnabled(false);
-            }
-        } else {
-            BoodschFrame->setVisible(true);
-            DescriptFrame->setVisible(false);
-            MenuTools->menuAction()->setVisible(false);
-        }
-    } else {
+    settleMainWindowState(G);
+    const BasisView v = basisView(G);
+    BoodschFrame->setVisible(v.boodschVisible);
+    MenuExtrpol->menuAction()->setEnabled(v.menuExtrpolEnabled);
+    MenuPlot->setEnabled(v.menuPlotEnabled);
+    if (!v.modeChosen) {
         IdentFrame->setVisible(false);
         NameTxB->setReadOnly(false);
         SampSizTxB->setReadOnly(false);
@@ -426,8 +332,30 @@ void BasisForm::BasisStatus() {
         return;
     }
 
-    if (const std::optional<BasisTabState> st = basisTabState(
-            {G.InvoerModus, G.BasisOK, G.GMGSDOK, G.NewTvmFile, G.TestsBeschikbaar, G.M})) {
+    IdentFrame->setVisible(v.identVisible);
+    if (v.cmdContinuVisible) CmdContinu->setVisible(*v.cmdContinuVisible);
+    NameTxB->setReadOnly(false);
+    if (v.nameBoxShown) NameTxB->setVisible(true);
+    SampSizTxB->setReadOnly(false);
+    NameTxB->setText(qs(v.nameText));
+    SampSizTxB->setText(qs(v.sampSizText));
+    // The arrows step from the size shown.
+    if (v.upDownValue) SampSize_UpD->setValueSilently(*v.upDownValue);
+    if (v.gmText) GMTxB->setText(qs(*v.gmText));
+    if (v.gsdText) GSDTxB->setText(qs(*v.gsdText));
+    if (v.descriptVisible) DescriptFrame->setVisible(*v.descriptVisible);
+    if (v.oriModiVisible) OriModiCmd->setVisible(*v.oriModiVisible);
+    if (v.degreesText) DegreesLbl[1]->setText(qs(*v.degreesText));
+    if (v.statisticsUnlocked) {
+        GMTxB->setReadOnly(false);
+        GSDTxB->setReadOnly(false);
+    }
+    if (v.dimText) DimLbl1->setText(qs(*v.dimText));
+    MenuTools->menuAction()->setVisible(v.menuToolsVisible);
+    if (v.focus == BasisView::Focus::GMBox) GMTxB->setFocus(Qt::OtherFocusReason);
+    if (v.focus == BasisView::Focus::GSDBox) GSDTxB->setFocus(Qt::OtherFocusReason);
+
+    if (const std::optional<BasisTabState>& st = v.tabs) {
         if (!st->stripVisible) {
             TabBasisForm->setVisible(false);
         } else {
@@ -635,7 +563,7 @@ void BasisForm::TvmOpen() {
     request.defaultExtension = "tvm";
     request.fileName = lastOpenName_;  // the name chosen last time
     request.helpButton = true;
-    request.helpFile = "Tarvowin.chm";
+    request.helpFile = kProgramHelpFile;
     request.helpContext = 100170;
     const std::optional<QString> chosen = platform::fileDialogs().openFile(request);
     if (chosen) lastOpenName_ = *chosen;
@@ -693,56 +621,27 @@ void BasisForm::MenuClose_Click() {
 }
 
 void BasisForm::Sluiten() {
-    G.Naam.clear();
-    G.M = 0;
-    if (G.InvoerModus == "R") {
-        G.InvoerModus.clear();
-        G.C.assign(1, 0.0);
-        G.CTransf.assign(1, 0.0);
-        // The raw-data window's grid shows the emptied series.
-        if (formLoaded(FrameKind::DataCtrl)) formFor(FrameKind::DataCtrl).dataSetClosed();
-    } else {
-        G.InvoerModus.clear();
-    }
-    G.GMGSDOK = false;
-    G.BasisOK = false;
-    if (G.TestsBeschikbaar) StatusBepalen();
-    G.TestsBeschikbaar = false;
-    G.NewTvmFile = false;
-    G.SortOrder = "Onbekend";
-    G.MeldingTitel.clear();
-    G.Melding.clear();
-    G.InvoerFout = 0;
+    // The raw-data window's grid shows the emptied series.
+    if (closeDataSet(G) && formLoaded(FrameKind::DataCtrl)) formFor(FrameKind::DataCtrl).dataSetClosed();
     TabBasisForm->setVisible(false);
-    G.DetectieActief = false;
-    G.DetecOnderGrens = 0;
-    G.DetecBovenGrens = 0;
-    G.RegressieSchatting = false;
     DesRawFrame->setEnabled(true);
     DesRawFrame->setVisible(true);
+    // Its click handling runs when this changes the selection (the mode becomes "R").
     selectOption(RawOpt);
-    G.BasisOK = false;
+    clearIdentification(G);
     IdentFrame->setVisible(false);
     if (!NameTxB->text().isEmpty()) NameTxB->clear();
     NameTxB->setReadOnly(false);
-    G.Naam.clear();
     if (!SampSizTxB->text().isEmpty()) SampSizTxB->clear();
     SampSizTxB->setReadOnly(false);
-    G.Dimensie.clear();
-    G.Duration.clear();
-    G.RefPeriode.clear();
     DescriptFrame->setVisible(false);
     DegreesLbl[1]->clear();
     if (!GMTxB->text().isEmpty()) GMTxB->clear();
     if (!GSDTxB->text().isEmpty()) GSDTxB->clear();
-    G.Df = 0;
-    G.GM = 0;
-    G.GSD = 0;
     setMessage(welcomeText());
     MenuTools->menuAction()->setVisible(false);
     OriModiCmd->setText(res(725));
     OriModiCmd->setVisible(false);
-    G.Modified = false;
     CmdContinu->setVisible(false);
     repaint();
 }
@@ -756,10 +655,12 @@ void BasisForm::MenuExit_Click() {
 // Help
 
 namespace {
-void helpOrMessage(QWidget* window, platform::HelpCommand command, const char* failure) {
+// Without a help file: "Unable to display Help <what> of Tarvowin.chm."
+void helpOrMessage(QWidget* window, platform::HelpCommand command, const char* what) {
     const QString file = platform::applicationHelpFile();
     if (file.isEmpty()) {
-        MsgBox(failure, window->windowTitle().toStdString(), MsgButtons::Ok, MsgIcon::Information);
+        MsgBox(std::string("Unable to display Help ") + what + " of " + kProgramHelpFile + ".",
+               window->windowTitle().toStdString(), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     platform::showHelp(file, command);
@@ -767,15 +668,15 @@ void helpOrMessage(QWidget* window, platform::HelpCommand command, const char* f
 }  // namespace
 
 void BasisForm::MenuHelpHoofdstuk_Click() {
-    helpOrMessage(this, platform::HelpCommand::Contents, "Unable to display Help Contents of Tarvowin.chm.");
+    helpOrMessage(this, platform::HelpCommand::Contents, "Contents");
 }
 
 void BasisForm::MenuHelpIndex_Click() {
-    helpOrMessage(this, platform::HelpCommand::Index, "Unable to display Help Index of Tarvowin.chm.");
+    helpOrMessage(this, platform::HelpCommand::Index, "Index");
 }
 
 void BasisForm::MenuHelpZoeken_Click() {
-    helpOrMessage(this, platform::HelpCommand::Search, "Unable to display Help Search of Tarvowin.chm.");
+    helpOrMessage(this, platform::HelpCommand::Search, "Search");
 }
 
 void BasisForm::MenuAbout_Click() { helpmenu::MenuAbout_Click(); }

@@ -133,7 +133,6 @@ private:
     void buildMenus();
     void setFileEntriesEnabled(bool enabled);  // File > Open and New
     void setStep(const char* step);
-    void syncUpDown();
     void setMessage(const QString& text);
     // Selects an option from code; its click handling runs when this changes the selection.
     void selectOption(QRadioButton* option);

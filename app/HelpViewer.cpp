@@ -21,6 +21,7 @@
 #include <map>
 
 #include "app/WindowFrame.h"
+#include "core/MessageBox.h"
 #include "platform/Twips.h"
 
 // The pages are linked into the program's library; register them before first use.
@@ -55,10 +56,10 @@ const std::vector<ContextRange>& contextTable() {
         {"descriptive.html",
          {100440, 101050, 101080, 101100, 101120, 101140, 101150, 101160, 101170, 101190, 101200, 101210,
           101250}},
-        // Extrapolation and compliance, percent exceedance, the three tests.
-        {"tests.html", {100600, 100610, 100630, 100640, 100650}},
-        // Arithmetic mean, Land (both numbers in use), Jahr.
-        {"mean.html", {100660, 100670, 1006700, 100690}},
+        // Extrapolation and compliance, percent exceedance (both numbers in use), the three tests.
+        {"tests.html", {100600, 100610, 51100, 100630, 100640, 100650}},
+        // Arithmetic mean and Land (both their numbers in use), Jahr.
+        {"mean.html", {100660, 52000, 100670, 1006700, 100690}},
         {"density.html", {100590}},
         // Comparison window: frames, options and boxes.
         {"compare.html",
@@ -179,7 +180,7 @@ QStringList searchHelpTopics(const QString& words) {
 
 bool isProgramHelpFile(const QString& helpFile) {
     return QFileInfo(QString(helpFile).replace(u'\\', u'/')).fileName().compare(
-               QStringLiteral("Tarvowin.chm"), Qt::CaseInsensitive) == 0;
+               QString::fromLatin1(kProgramHelpFile), Qt::CaseInsensitive) == 0;
 }
 
 QRect helpWindowPlace(const QRect& owner, const QSize& preferred, int minimumWidth, const QRect& screen) {

@@ -1,5 +1,6 @@
 #include "app/ScreenTexts.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -136,15 +137,9 @@ void visit(QObject* o) {
         captionRule(l, [l](const QString& t) { l->setText(t); });
         return;
     }
-    if (auto* b = qobject_cast<QPushButton*>(w)) {
-        captionRule(b, [b](const QString& t) { b->setText(t); });
-        return;
-    }
-    if (auto* b = qobject_cast<QRadioButton*>(w)) {
-        captionRule(b, [b](const QString& t) { b->setText(t); });
-        return;
-    }
-    if (auto* b = qobject_cast<QCheckBox*>(w)) {
+    // Command, option and check buttons (other buttons, such as tool buttons, are not handled).
+    if (qobject_cast<QPushButton*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+        auto* b = static_cast<QAbstractButton*>(w);
         captionRule(b, [b](const QString& t) { b->setText(t); });
         return;
     }

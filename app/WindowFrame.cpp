@@ -3,26 +3,36 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QDebug>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QWheelEvent>
+#include <algorithm>
+#include <limits>
 
 #include "app/DensityPicture.h"
+#include "app/HelpContexts.h"
 #include "app/Forms.h"
 #include "app/MainWindowLink.h"
 #include "core/GlobalBAS.h"
 #include "core/MessageBox.h"
 #include "core/StringTable.h"
+#include "platform/Help.h"
 #include "platform/Printing.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 
 namespace {
-QString res(int n) { return QString::fromStdString(LoadResString(n)); }
+using platform::res;
 
 AnalysisWindow* g_active = nullptr;
 bool g_ending = false;
@@ -50,6 +60,58 @@ void NavTabBar::mousePressEvent(QMouseEvent* e) {
 
 void NavTabBar::wheelEvent(QWheelEvent* e) { e->ignore(); }
 
+QSize NavTabBar::tabSizeHint(int index) const {
+    QSize size = QTabBar::tabSizeHint(index);
+    size.setWidth(size.width() - squeeze_);
+    return size;
+}
+
+void NavTabBar::fitTo(int width) {
+    // Room kept beside a caption at the least, both sides together: the style's margins, inside
+    // which it draws the caption.
+    const int minimumRoom = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this) + 2;
+    constexpr double smallestPoints = 7;
+    squeeze_ = 0;
+    setFont(QFont());  // the inherited font
+    bool shorten = false;
+    const int n = count();
+    while (n > 0 && width > 0) {
+        const QFontMetrics fm(font());
+        int total = 0;
+        int room = std::numeric_limits<int>::max();
+        for (int i = 0; i < n; ++i) {
+            const int hint = QTabBar::tabSizeHint(i).width();
+            total += hint;
+            room = std::min(room, hint - fm.size(Qt::TextShowMnemonic, tabText(i)).width());
+        }
+        if (total <= width) break;
+        const int need = (total - width + n - 1) / n;  // from every tab alike
+        const double points = font().pointSizeF();
+        if (room - need >= minimumRoom) {
+            squeeze_ = need;
+            break;
+        }
+        if (points <= smallestPoints || points <= 0) {
+            // Still too wide: the strip shortens the longest captions itself.
+            squeeze_ = std::max(0, room - minimumRoom);
+            shorten = true;
+            break;
+        }
+        QFont smaller = font();
+        smaller.setPointSizeF(std::max(smallestPoints, points - 0.5));
+        setFont(smaller);
+    }
+    // The tabs are laid out anew from the hints (the call always refreshes the layout).
+    setElideMode(shorten ? Qt::ElideRight : Qt::ElideNone);
+}
+
+QString NavTabBar::shownCaption(int index) const {
+    QStyleOptionTab option;
+    initStyleOption(&option, index);
+    const QRect textRect = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
+    return fontMetrics().elidedText(option.text, Qt::ElideRight, textRect.width(), Qt::TextShowMnemonic);
+}
+
 TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
     setObjectName("TabStrip");
     setAttribute(Qt::WA_NoMousePropagation);
@@ -59,7 +121,8 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
     bar_->setObjectName("TabBar");
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
-    bar_->setUsesScrollButtons(true);
+    // Every tab fits (fitTo), so the strip never scrolls.
+    bar_->setUsesScrollButtons(false);
     // A click on a tab takes the focus, so a box being left is checked before navigation.
     bar_->setFocusPolicy(Qt::StrongFocus);
     // Keyboard selection arrives as an unblocked change of the current tab.
@@ -126,7 +189,24 @@ void TabStrip::setCurrentIndexSilently(int index) {
 
 void TabStrip::resizeEvent(QResizeEvent*) { layoutBar(); }
 
+int TabStrip::tabRowWidth() const {
+    // A control that the window places over the right end of the tab row (a step label) keeps
+    // its place: the tabs end before it.
+    int w = width();
+    const QWidget* parent = parentWidget();
+    if (!parent) return w;
+    const QRect row(pos(), QSize(width(), bar_->sizeHint().height()));
+    for (const QObject* o : parent->children()) {
+        const auto* other = qobject_cast<const QWidget*>(o);
+        if (!other || other == this || other->isHidden() || other->isWindow()) continue;
+        const QRect g = other->geometry();
+        if (g.intersects(row) && g.left() > row.center().x()) w = std::min(w, g.left() - x() - 2);
+    }
+    return std::max(w, 0);
+}
+
 void TabStrip::layoutBar() {
+    bar_->fitTo(tabRowWidth());
     // The bar's height follows its tabs (none before the first set is built).
     const int h = bar_->sizeHint().height();
     bar_->setGeometry(0, 0, width(), h);
@@ -276,38 +356,61 @@ void AnalysisWindow::MenuPrinterPrint_Click() {
     platform::Printer& p = platform::printer();
     bool ok = p.printWidget(centralWidget() ? centralWidget() : this);
     if (p.jobActive()) ok = p.endDoc() && ok;
-    if (!ok) {
-        G.MeldingTitel = LoadResString(755);
-        G.Melding = LoadResString(760);
-        MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::None);
-    }
+    if (!ok) showPrintFailure();
+}
+
+void showPrintFailure() {
+    G.MeldingTitel = LoadResString(755);
+    G.Melding = LoadResString(760);
+    MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::None);
 }
 
 // ---------------------------------------------------------------------------
-QMenu* AnalysisWindow::addMenu(const char* name, int number) {
-    QMenu* m = new QMenu(QString::number(number), this);
+namespace {
+// A menu whose caption holds its string number until the control-text loop runs.
+QMenu* numberedMenu(QWidget* parent, const char* name, int number) {
+    QMenu* m = new QMenu(QString::number(number), parent);
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
     m->menuAction()->setProperty("Tag", number);
+    return m;
+}
+}  // namespace
+
+QAction* numberedEntry(QObject* owner, const char* name, int number) {
+    QAction* a = new QAction(QString::number(number), owner);
+    a->setObjectName(name);
+    a->setProperty("Tag", number);
+    return a;
+}
+
+QMenu* AnalysisWindow::addMenu(const char* name, int number) {
+    QMenu* m = numberedMenu(this, name, number);
     menuBar()->addMenu(m);
     return m;
 }
 
 QMenu* AnalysisWindow::addSubMenu(QMenu* parent, const char* name, int number) {
-    QMenu* m = new QMenu(QString::number(number), parent);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    m->menuAction()->setProperty("Tag", number);
+    QMenu* m = numberedMenu(parent, name, number);
     parent->addMenu(m);
     return m;
 }
 
-QAction* AnalysisWindow::addEntry(QMenu* menu, const char* name, int number, std::function<void()> handler) {
-    QAction* a = new QAction(QString::number(number), menu);
-    a->setObjectName(name);
-    a->setProperty("Tag", number);
-    menu->addAction(a);
+QAction* AnalysisWindow::newEntry(QObject* owner, const char* name, int number, std::function<void()> handler) {
+    QAction* a = numberedEntry(owner, name, number);
     if (handler) connect(a, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+    return a;
+}
+
+QAction* AnalysisWindow::addEntry(QMenu* menu, const char* name, int number, std::function<void()> handler) {
+    QAction* a = newEntry(menu, name, number, std::move(handler));
+    menu->addAction(a);
+    return a;
+}
+
+QAction* AnalysisWindow::addBarEntry(const char* name, int number, std::function<void()> handler) {
+    QAction* a = newEntry(this, name, number, std::move(handler));
+    menuBar()->addAction(a);
     return a;
 }
 
@@ -319,15 +422,10 @@ QAction* AnalysisWindow::addSeparator(QMenu* menu, const char* name) {
 }
 
 QAction* AnalysisWindow::addMenuVerd(QMenu* menu) {
-    if (menu) {
+    if (menu)
         MenuVerd = addEntry(menu, "MenuVerd", 5000, [this] { MenuVerd_Click(); });
-    } else {
-        MenuVerd = new QAction(QString::number(5000), this);
-        MenuVerd->setObjectName("MenuVerd");
-        MenuVerd->setProperty("Tag", 5000);
-        connect(MenuVerd, &QAction::triggered, this, [this] { MenuVerd_Click(); });
-        menuBar()->addAction(MenuVerd);
-    }
+    else
+        MenuVerd = addBarEntry("MenuVerd", 5000, [this] { MenuVerd_Click(); });
     return MenuVerd;
 }
 
@@ -374,7 +472,25 @@ QMenu* AnalysisWindow::buildToolsMenu() {
     MenuWilks = addEntry(MenuDist, "MenuWilks", 27, [this] { MenuWilks_Click(); });
     MenuTugg = addEntry(MenuDist, "MenuTugg", 28, [this] { MenuTugg_Click(); });
     MenuComp = addEntry(MenuTools, "MenuComp", 38);  // no action
+    applyStatisticsHelpContexts();
     return MenuTools;
+}
+
+void AnalysisWindow::applyStatisticsHelpContexts() {
+    const auto set = [this](QAction* entry, StatisticsEntry e) {
+        if (entry) platform::setHelpContext(entry, statisticsHelpContext(kind_, e));
+    };
+    const auto menu = [](QMenu* m) { return m ? m->menuAction() : nullptr; };
+    set(menu(MenuTools), StatisticsEntry::Tools);
+    set(MenuPlot, StatisticsEntry::Plot);
+    set(menu(MenuExtrpol), StatisticsEntry::Extrpol);
+    set(menu(MenuAM), StatisticsEntry::AM);
+    set(MenuLand, StatisticsEntry::Land);
+    set(MenuJahr, StatisticsEntry::Jahr);
+    set(menu(MenuDist), StatisticsEntry::Dist);
+    set(MenuLeid, StatisticsEntry::Leid);
+    set(MenuWilks, StatisticsEntry::Wilks);
+    set(MenuTugg, StatisticsEntry::Tugg);
 }
 
 QMenu* AnalysisWindow::buildHelpMenu() {
@@ -390,13 +506,8 @@ QMenu* AnalysisWindow::buildHelpMenu() {
 
 void AnalysisWindow::buildStandardMenus(const MenuOptions& o) {
     buildFileMenu(o);
-    if (o.report && o.printerTopLevel) {
-        MenuPrinterPrint = new QAction(QString::number(76), this);
-        MenuPrinterPrint->setObjectName("MenuPrinterPrint");
-        MenuPrinterPrint->setProperty("Tag", 76);
-        connect(MenuPrinterPrint, &QAction::triggered, this, [this] { MenuPrinterPrint_Click(); });
-        menuBar()->addAction(MenuPrinterPrint);
-    }
+    if (o.report && o.printerTopLevel)
+        MenuPrinterPrint = addBarEntry("MenuPrinterPrint", 76, [this] { MenuPrinterPrint_Click(); });
     buildToolsMenu();
     buildHelpMenu();
 }

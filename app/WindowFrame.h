@@ -50,13 +50,28 @@ class NavTabBar : public QTabBar {
     Q_OBJECT
 public:
     using QTabBar::QTabBar;
+
+    // Makes every tab fit into `width` without scroll arrows: the room around the captions
+    // shrinks first (down to the style's margins), then the font, down to 7 points; only
+    // beyond that are captions shortened.
+    void fitTo(int width);
+    // The pixels taken from the room around each caption (0: the style's own tab widths).
+    int squeeze() const { return squeeze_; }
+    // The part of a tab's caption that the style's text area holds (the caption whole, or it
+    // shortened with "…" where nothing else fits).
+    QString shownCaption(int index) const;
+
 signals:
     // A user's choice of a tab (mouse press or keyboard); the tab is already selected.
     void userSelected(int index);
 
 protected:
+    QSize tabSizeHint(int index) const override;
     void mousePressEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+
+private:
+    int squeeze_ = 0;
 };
 
 class TabStrip : public QWidget {
@@ -96,6 +111,7 @@ protected:
 
 private:
     void layoutBar();
+    int tabRowWidth() const;
     NavTabBar* bar_;
     QWidget* panel_;
     std::vector<TabNumbers> numbers_;
@@ -202,11 +218,18 @@ protected:
     void buildStandardMenus() { buildStandardMenus(MenuOptions{}); }
     QMenu* buildFileMenu(const MenuOptions& options);
     QMenu* buildToolsMenu();
+    // The help contexts of the Statistics entries (app/HelpContexts.h), for the Menu* members that
+    // exist; buildToolsMenu() runs it, a window that builds its own Statistics menu runs it after.
+    void applyStatisticsHelpContexts();
     QMenu* buildHelpMenu();
     // Menu building blocks: the caption holds the string number until the control-text loop runs.
     QMenu* addMenu(const char* name, int number);
     QMenu* addSubMenu(QMenu* parent, const char* name, int number);
     QAction* addEntry(QMenu* menu, const char* name, int number, std::function<void()> handler = {});
+    // An entry on the menu bar itself.
+    QAction* addBarEntry(const char* name, int number, std::function<void()> handler = {});
+    // An entry owned by `owner` and not yet in a menu (for insertAction).
+    QAction* newEntry(QObject* owner, const char* name, int number, std::function<void()> handler = {});
     QAction* addSeparator(QMenu* menu, const char* name);
     // The density-picture toggle MenuVerd (caption 5000) on the menu bar, or in `menu`.
     QAction* addMenuVerd(QMenu* menu = nullptr);
@@ -245,6 +268,13 @@ void hideForm(AnalysisWindow& w);
 // The active main or analysis window (nullptr before the first is shown).
 AnalysisWindow* activeForm();
 void resetActiveForm();
+
+// A menu entry whose caption holds its string number ("Tag") until the control-text loop runs.
+QAction* numberedEntry(QObject* owner, const char* name, int number);
+
+// The print-failure message of the window, grid and report printing: string 760 titled with
+// string 755, OK, no icon; Melding and MeldingTitel keep the texts.
+void showPrintFailure();
 
 // The quit question: sets MeldingTitel := string 210 and Melding := the question for InvoerModus.
 void buildQuitQuestion();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/HelpMenu.h"
+#include "app/NumberedControls.h"
 #include "app/ScreenTexts.h"
 #include "compliance/LimitsLog.h"
 #include "compliance/LimitsView.h"
@@ -110,6 +111,7 @@ void GrenzenForm::buildMenus() {
     MenuWilks = addEntry(MenuDist, "MenuWilks", 27, handOver(ToolsEntry::Wilks));
     MenuTugg = addEntry(MenuDist, "MenuTugg", 28, handOver(ToolsEntry::Tugg));
     MenuComp = addEntry(MenuTools, "MenuComp", 38);  // no action
+    applyStatisticsHelpContexts();
 
     MenuOptions = addMenu("MenuOptions", 31);
     MenuColor = addEntry(MenuOptions, "MenuColor", 26);  // no action
@@ -133,80 +135,56 @@ void GrenzenForm::buildControls() {
     auto frame = [](QWidget* parent, const char* name, int caption, int tooltip = 0) {
         return numbered(new QGroupBox(parent), name, caption, tooltip);
     };
-    auto label = [](QWidget* parent, const char* name, int caption, int tooltip = 0) {
-        auto* l = numbered(new QLabel(parent), name, caption, tooltip);
-        l->setTextFormat(Qt::PlainText);
-        return l;
-    };
     auto textBox = [](QWidget* parent, const char* name, int tooltip) {
         return numbered(new QLineEdit(parent), name, 0, tooltip);
     };
 
     IdentFrame = frame(b, "IdentFrame", 300);
     twips::setGeometryTwips(IdentFrame, 480, 600, 11040, 2280);
-    NameLbl = label(IdentFrame, "NameLbl", 400, 401);
-    twips::setGeometryTwips(NameLbl, 240, 380, 2400, 300);
-    NameTxB = textBox(IdentFrame, "NameTxB", 401);
-    twips::setGeometryTwips(NameTxB, 2760, 340, 8040, 340);
-    SampSizLbl = label(IdentFrame, "SampSizLbl", 301, 304);
-    twips::setGeometryTwips(SampSizLbl, 240, 820, 2400, 300);
-    SampSizTxB = textBox(IdentFrame, "SampSizTxB", 304);
-    twips::setGeometryTwips(SampSizTxB, 2760, 780, 1200, 340);
-    DimLbl[0] = label(IdentFrame, "DimLbl(0)", 303, 309);
-    twips::setGeometryTwips(DimLbl[0], 240, 1260, 2400, 300);
+    NameLbl = controls::label(IdentFrame, QStringLiteral("NameLbl"), 400, 401, 240, 380, 2400, 300);
+    NameTxB = controls::box(IdentFrame, "NameTxB", 401, 2760, 340, 8040);
+    SampSizLbl = controls::label(IdentFrame, QStringLiteral("SampSizLbl"), 301, 304, 240, 820, 2400, 300);
+    SampSizTxB = controls::box(IdentFrame, "SampSizTxB", 304, 2760, 780, 1200);
+    DimLbl[0] = controls::label(IdentFrame, QStringLiteral("DimLbl(0)"), 303, 309, 240, 1260, 2400, 300);
     DimCbo = listBox(IdentFrame, "DimCbo", 308, 309);
     twips::setGeometryTwips(DimCbo, 2760, 1220, 2000, 340);
-    DurationLbl = label(IdentFrame, "DurationLbl", 364, 366);
-    twips::setGeometryTwips(DurationLbl, 240, 1740, 6000, 300);
+    DurationLbl = controls::label(IdentFrame, QStringLiteral("DurationLbl"), 364, 366, 240, 1740, 6000, 300);
     DurationCmB = listBox(IdentFrame, "DurationCmB", 2322, 366);
     twips::setGeometryTwips(DurationCmB, 6360, 1700, 2000, 340);
 
     EnvirFrame = frame(b, "EnvirFrame", 2100, 2112);
     twips::setGeometryTwips(EnvirFrame, 480, 3060, 11040, 1380);
-    TvmValLbl[0] = label(EnvirFrame, "TvmValLbl(0)", 2102, 2112);
-    twips::setGeometryTwips(TvmValLbl[0], 240, 380, 4200, 300);
+    TvmValLbl[0] = controls::label(EnvirFrame, QStringLiteral("TvmValLbl(0)"), 2102, 2112, 240, 380, 4200, 300);
     TvmValTxB = textBox(EnvirFrame, "TvmValTxB", 2112);
     twips::setGeometryTwips(TvmValTxB, 4560, 340, 1800, 340);
-    DimLbl[2] = label(EnvirFrame, "DimLbl(2)", 0);
-    twips::setGeometryTwips(DimLbl[2], 6480, 380, 2400, 300);
-    TvmValLbl[1] = label(EnvirFrame, "TvmValLbl(1)", 330, 2104);
-    twips::setGeometryTwips(TvmValLbl[1], 240, 860, 4200, 300);
+    DimLbl[2] = controls::label(EnvirFrame, QStringLiteral("DimLbl(2)"), 0, 0, 6480, 380, 2400, 300);
+    TvmValLbl[1] = controls::label(EnvirFrame, QStringLiteral("TvmValLbl(1)"), 330, 2104, 240, 860, 4200, 300);
     RefPerCmb = listBox(EnvirFrame, "RefPerCmb", 330, 2104);
     twips::setGeometryTwips(RefPerCmb, 4560, 820, 2400, 340);
 
     AlphaFrame = frame(b, "AlphaFrame", 2099);
     twips::setGeometryTwips(AlphaFrame, 480, 4620, 5400, 1380);
-    AlphaLbl[0] = label(AlphaFrame, "AlphaLbl(0)", 2103, 2106);
-    twips::setGeometryTwips(AlphaLbl[0], 240, 380, 2100, 300);
+    AlphaLbl[0] = controls::label(AlphaFrame, QStringLiteral("AlphaLbl(0)"), 2103, 2106, 240, 380, 2100, 300);
     AlphaTxb = textBox(AlphaFrame, "AlphaTxb", 2106);
     twips::setGeometryTwips(AlphaTxb, 2460, 340, 1200, 340);
-    ProcentLbl[1] = label(AlphaFrame, "ProcentLbl(1)", 0);
+    ProcentLbl[1] = controls::label(AlphaFrame, QStringLiteral("ProcentLbl(1)"), 0, 0, 3780, 380, 300, 300);
     ProcentLbl[1]->setText(QStringLiteral("%"));
-    twips::setGeometryTwips(ProcentLbl[1], 3780, 380, 300, 300);
-    AlphaLbl[1] = label(AlphaFrame, "AlphaLbl(1)", 2101, 2107);
-    twips::setGeometryTwips(AlphaLbl[1], 240, 860, 2100, 300);
+    AlphaLbl[1] = controls::label(AlphaFrame, QStringLiteral("AlphaLbl(1)"), 2101, 2107, 240, 860, 2100, 300);
     DeltaTxb = textBox(AlphaFrame, "DeltaTxb", 2107);
     twips::setGeometryTwips(DeltaTxb, 2460, 820, 1200, 340);
-    ProcentLbl[0] = label(AlphaFrame, "ProcentLbl(0)", 0);
+    ProcentLbl[0] = controls::label(AlphaFrame, QStringLiteral("ProcentLbl(0)"), 0, 0, 3780, 860, 300, 300);
     ProcentLbl[0]->setText(QStringLiteral("%"));
-    twips::setGeometryTwips(ProcentLbl[0], 3780, 860, 300, 300);
 
     BoodschFrame = frame(b, "BoodschFrame", 0);
     twips::setGeometryTwips(BoodschFrame, 6120, 4620, 5400, 1380);
-    BoodschLbl = label(BoodschFrame, "BoodschLbl", 0);
+    BoodschLbl = controls::label(BoodschFrame, QStringLiteral("BoodschLbl"), 0, 0, 120, 120, 5160, 1180);
     BoodschLbl->setWordWrap(true);
     BoodschLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    twips::setGeometryTwips(BoodschLbl, 120, 120, 5160, 1180);
 
     WindnrFrm = numbered(new QFrame(b), "WindnrFrm", 0);
     WindnrFrm->setFrameShape(QFrame::Box);
     twips::setGeometryTwips(WindnrFrm, 11040, 7800, 540, 360);
-    WindnrLbl = label(WindnrFrm, "WindnrLbl", 0);
-    twips::setGeometryTwips(WindnrLbl, 60, 40, 420, 280);
-
-    // The name and the sample size are shown, not edited.
-    NameTxB->setReadOnly(true);
-    SampSizTxB->setReadOnly(true);
+    WindnrLbl = controls::label(WindnrFrm, QStringLiteral("WindnrLbl"), 0, 0, 60, 40, 420, 280);
 
     // Tab order: the six fields, the tab strip, then the two locked boxes.
     QWidget* order[] = {TvmValTxB, RefPerCmb, AlphaTxb, DeltaTxb, DimCbo, DurationCmB,

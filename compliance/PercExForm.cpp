@@ -9,9 +9,11 @@
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "app/Forms.h"
 #include "app/MainWindowLink.h"
+#include "app/NumberedControls.h"
 #include "app/ScreenTexts.h"
 #include "app/TabSets.h"
 #include "core/GlobalBAS.h"
@@ -39,29 +41,6 @@ std::string captionOf(const QLabel* l) {
     return raw.isValid() ? raw.toString().toStdString() : l->text().toStdString();
 }
 std::string textOf(const QLineEdit* e) { return e->text().toStdString(); }
-
-QLabel* makeLabel(QWidget* parent, const QString& name, int tag, double x, double y, double w, double h = 285) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    if (tag) {
-        l->setProperty("Tag", tag);
-        l->setText(QString::number(tag));
-    }
-    twips::setGeometryTwips(l, x, y, w, h);
-    return l;
-}
-
-QLineEdit* makeBox(QWidget* parent, const QString& name, double x, double y, double w) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    e->setFont(f);
-    twips::setGeometryTwips(e, x, y, w, 315);
-    return e;
-}
 
 QGroupBox* makeFrame(QWidget* parent, const char* name, int tag, double x, double y, double w, double h) {
     auto* g = new QGroupBox(parent);
@@ -116,18 +95,25 @@ PercExForm::PercExForm() : AnalysisWindow(FrameKind::PercEx, "PercExForm") {
     QLabel** rows[5] = {NameLbl, SampSizLbl, DegreesLbl, GMLbl, GSDLbl};
     for (int k = 0; k < 5; ++k) {
         const double y = 300 + 340.0 * k;
-        rows[k][0] = makeLabel(Frame2, QString("%1(0)").arg(names[k]), tags[k], 240, y, 3800);
-        rows[k][1] = makeLabel(Frame2, QString("%1(1)").arg(names[k]), 0, 4100, y, 3800);
+        rows[k][0] = controls::label(Frame2, QString("%1(0)").arg(names[k]), tags[k], 0, 240, y, 3800);
+        rows[k][1] = controls::label(Frame2, QString("%1(1)").arg(names[k]), 0, 0, 4100, y, 3800);
     }
-    DimLbl[0] = makeLabel(Frame2, "DimLbl(0)", 0, 6200, 300 + 340.0 * 3, 1700);
+    DimLbl[0] = controls::label(Frame2, "DimLbl(0)", 0, 0, 6200, 300 + 340.0 * 3, 1700);
     platform::setHelpContext(Frame2, 101050);
 
     // The three tests and the sample-size box.
     LeidelCmb = makeButton(b, "LeidelCmb", 2330, 2505, 600);
     WilksCmb = makeButton(b, "WilksCmb", 2332, 2605, 1200);
     TuggleCmb = makeButton(b, "TuggleCmb", 2334, 2711, 1800);
+    // The default button: Enter presses it from any control of the window while it is shown.
     WilksCmb->setDefault(true);
-    WilksCmb->setAutoDefault(true);
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        enter->setContext(Qt::WindowShortcut);
+        connect(enter, &QShortcut::activated, this, [this] {
+            if (WilksCmb->isVisible() && WilksCmb->isEnabled()) WilksCmb->click();
+        });
+    }
     SampSizeCkb = new QCheckBox(b);
     SampSizeCkb->setObjectName("SampSizeCkb");
     SampSizeCkb->setProperty("Tag", 2302);
@@ -141,44 +127,45 @@ PercExForm::PercExForm() : AnalysisWindow(FrameKind::PercEx, "PercExForm") {
 
     // The limit value, the result rows, the verdict and the comment.
     UTLFrm = makeFrame(b, "UTLFrm", 2320, 180, 2640, 11505, 3000);
-    TvmValLbl[0] = makeLabel(UTLFrm, "TvmValLbl(0)", 2102, kCapX, 300, kCapW);
-    TvmValLbl[1] = makeLabel(UTLFrm, "TvmValLbl(1)", 0, kBoxX, 300, 4800);
+    TvmValLbl[0] = controls::label(UTLFrm, "TvmValLbl(0)", 2102, 0, kCapX, 300, kCapW);
+    TvmValLbl[1] = controls::label(UTLFrm, "TvmValLbl(1)", 0, 0, kBoxX, 300, 4800);
     for (int i = 0; i < 3; ++i) {
         const double y = 700 + 380.0 * i;
-        PercExLbl[i] = makeLabel(UTLFrm, QString("PercExLbl(%1)").arg(i), 0, kCapX, y, kCapW);
-        PercExTxB[i] = makeBox(UTLFrm, QString("PercExTxB(%1)").arg(i), kBoxX, y - 15, kBoxW);
-        DimLbl[i + 2] = makeLabel(UTLFrm, QString("DimLbl(%1)").arg(i + 2), 0, kUnitX, y, kUnitW);
+        PercExLbl[i] = controls::label(UTLFrm, QString("PercExLbl(%1)").arg(i), 0, 0, kCapX, y, kCapW);
+        const QByteArray box = QString("PercExTxB(%1)").arg(i).toUtf8();
+        PercExTxB[i] = controls::box(UTLFrm, box.constData(), 0, kBoxX, y - 15, kBoxW);
+        DimLbl[i + 2] = controls::label(UTLFrm, QString("DimLbl(%1)").arg(i + 2), 0, 0, kUnitX, y, kUnitW);
     }
     PercExLbl[0]->setProperty("Tag", 2508);
     PercExLbl[0]->setText(QString::number(2508));
-    ComplianceLbl = makeLabel(UTLFrm, "ComplianceLbl", 0, kCapX, 1860, 8000, 300);
+    ComplianceLbl = controls::label(UTLFrm, "ComplianceLbl", 0, 0, kCapX, 1860, 8000, 300);
     QFont verdictFont = ComplianceLbl->font();
     verdictFont.setBold(true);
     ComplianceLbl->setFont(verdictFont);
-    CommentLbl = makeLabel(UTLFrm, "CommentLbl", 0, kCapX, 2220, 11000, 720);
+    CommentLbl = controls::label(UTLFrm, "CommentLbl", 0, 0, kCapX, 2220, 11000, 720);
     CommentLbl->setWordWrap(true);
 
     // The introduction and the sample-size frame share the lower part of the window.
     IntroFrm = makeFrame(b, "IntroFrm", 0, 180, 5700, 11505, 2760);
-    IntroLbl = makeLabel(IntroFrm, "IntroLbl", 0, 240, 200, 11000, 2500);
+    IntroLbl = controls::label(IntroFrm, "IntroLbl", 0, 0, 240, 200, 11000, 2500);
     IntroLbl->setWordWrap(true);
     IntroLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     SampsizeFrm = makeFrame(b, "SampsizeFrm", 3402, 180, 5700, 11505, 2760);
-    ComMinLbl = makeLabel(SampsizeFrm, "ComMinLbl", 0, kCapX, 330, 11000, 1170);
+    ComMinLbl = controls::label(SampsizeFrm, "ComMinLbl", 0, 0, kCapX, 330, 11000, 1170);
     ComMinLbl->setWordWrap(true);
     ComMinLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    DegrMinLbl = makeLabel(SampsizeFrm, "DegrMinLbl", 2508, kCapX, 1560, kCapW);
-    DegrMinTxb = makeBox(SampsizeFrm, "DegrMinTxb", kBoxX, 1545, kBoxW);
-    PercExLbl[3] = makeLabel(SampsizeFrm, "PercExLbl(3)", 3411, kCapX, 1920, kCapW);
-    PercExTxB[3] = makeBox(SampsizeFrm, "PercExTxB(3)", kBoxX, 1905, kBoxW);
-    DimLbl[5] = makeLabel(SampsizeFrm, "DimLbl(5)", 0, kUnitX, 1920, kUnitW);
-    SampMinLbl = makeLabel(SampsizeFrm, "SampMinLbl", 3412, kCapX, 2280, kCapW);
-    SampMinTxB = makeBox(SampsizeFrm, "SampMinTxB", kBoxX, 2265, kBoxW);
+    DegrMinLbl = controls::label(SampsizeFrm, "DegrMinLbl", 2508, 0, kCapX, 1560, kCapW);
+    DegrMinTxb = controls::box(SampsizeFrm, "DegrMinTxb", 0, kBoxX, 1545, kBoxW);
+    PercExLbl[3] = controls::label(SampsizeFrm, "PercExLbl(3)", 3411, 0, kCapX, 1920, kCapW);
+    PercExTxB[3] = controls::box(SampsizeFrm, "PercExTxB(3)", 0, kBoxX, 1905, kBoxW);
+    DimLbl[5] = controls::label(SampsizeFrm, "DimLbl(5)", 0, 0, kUnitX, 1920, kUnitW);
+    SampMinLbl = controls::label(SampsizeFrm, "SampMinLbl", 3412, 0, kCapX, 2280, kCapW);
+    SampMinTxB = controls::box(SampsizeFrm, "SampMinTxB", 0, kBoxX, 2265, kBoxW);
 
     // The step label in the top right corner.
     WindnrFrm = makeFrame(b, "WindnrFrm", 0, 11150, 30, 250, 270);
-    WindnrLbl = makeLabel(WindnrFrm, "WindnrLbl", 0, 0, 0, 250, 270);
+    WindnrLbl = controls::label(WindnrFrm, "WindnrLbl", 0, 0, 0, 0, 250, 270);
     QFont small = WindnrLbl->font();
     small.setPixelSize(8);
     WindnrLbl->setFont(small);
@@ -203,8 +190,9 @@ PercExForm::PercExForm() : AnalysisWindow(FrameKind::PercEx, "PercExForm") {
 
 // ---------------------------------------------------------------------------
 void PercExForm::Form_Activate() {
-    // 1. The refresh.
+    // 1. The refresh; without a limit value the window has given way to the main window.
     BasisStatus();
+    if (isHidden()) return;
     // 2. The sample's captions: the regression estimates of censored data or the usual ones.
     const SampleLabels s = SampleLabelsOf(G);
     Frame2->setTitle(qs(s.frameCaption));
@@ -302,7 +290,7 @@ void PercExForm::runTest(TestView (*test)(const GlobalBAS&, double), const char*
     G.Methode = method;
     IntroFrm->hide();
     TestStatus(true);
-    if (!isVisible() && !(valueOrZero(G.TvmVal) > 0)) return;
+    if (!(valueOrZero(G.TvmVal) > 0)) return;  // the window gave way to the main window
     if (!TestInputsUsable(G, Ur)) {
         // Nothing is computed with a distance or a setting that is not a number in range.
         for (int i = 0; i < 3; ++i) PercExTxB[i]->setText(QString());

@@ -45,35 +45,39 @@ void ShellSort(double N, std::vector<double>& Reeks, std::string& Volgorde) {
     Volgorde = "Ascending";
 }
 
-void Vrijheidsgraden() {
-    if (G.DetectieActief) {
-        const long long sum = std::llrint(G.NRegressie + G.M);
-        G.Df = static_cast<double>(sum / 2 - 1);
-        if (G.Df > 2.0 * G.NRegressie) G.Df = 2.0 * G.NRegressie;
+void Vrijheidsgraden(GlobalBAS& g) {
+    if (g.DetectieActief) {
+        const long long sum = std::llrint(g.NRegressie + g.M);
+        g.Df = static_cast<double>(sum / 2 - 1);
+        if (g.Df > 2.0 * g.NRegressie) g.Df = 2.0 * g.NRegressie;
     } else {
-        G.Df = G.M - 1;
+        g.Df = g.M - 1;
     }
 }
 
-void BerekenGMGSD(double& GM, double& GSD) {
-    if (G.M < 2) return;
-    const int n = static_cast<int>(G.M);
-    if (boundedCount(G.M, G.C) < n) return;  // the series does not hold M values
+void Vrijheidsgraden() { Vrijheidsgraden(G); }
+
+void BerekenGMGSD(GlobalBAS& g, double& GM, double& GSD) {
+    if (g.M < 2) return;
+    const int n = static_cast<int>(g.M);
+    if (boundedCount(g.M, g.C) < n) return;  // the series does not hold M values
     double S = 0, SS = 0;
     for (int k = 1; k <= n; ++k) {
-        const double l = std::log(G.C[k]);
+        const double l = std::log(g.C[k]);
         S += l;
         SS += l * l;
     }
-    GM = std::exp(S / G.M);
-    SS -= S * S / G.M;
+    GM = std::exp(S / g.M);
+    SS -= S * S / g.M;
     if (SS <= 1E-10) {
-        G.InvoerFout = 4;
+        g.InvoerFout = 4;
         return;
     }
-    GSD = std::exp(std::sqrt(SS / G.Df));
-    if (GSD >= 10000) G.InvoerFout = 5;
+    GSD = std::exp(std::sqrt(SS / g.Df));
+    if (GSD >= 10000) g.InvoerFout = 5;
 }
+
+void BerekenGMGSD(double& GM, double& GSD) { BerekenGMGSD(G, GM, GSD); }
 
 void BerekenAMSD() {
     if (G.InvoerModus == "R" && !G.DetectieActief) {
@@ -144,18 +148,20 @@ double FinneySerieVar(double Df, double GM, double GSD) {
     return GM * GM * sum / Df;
 }
 
-int storeMedianAndLogs(int n) {
-    if (n < 1 || G.C.size() < static_cast<size_t>(n) + 1) return 0;
+int storeMedianAndLogs(GlobalBAS& g, int n) {
+    if (n < 1 || g.C.size() < static_cast<size_t>(n) + 1) return 0;
     const int k = n / 2;
     int middle;
     if (n % 2 == 0) {
-        G.C[0] = (G.C[static_cast<size_t>(k)] + G.C[static_cast<size_t>(k) + 1]) / 2;
+        g.C[0] = (g.C[static_cast<size_t>(k)] + g.C[static_cast<size_t>(k) + 1]) / 2;
         middle = k;
     } else {
-        G.C[0] = G.C[static_cast<size_t>(k) + 1];
+        g.C[0] = g.C[static_cast<size_t>(k) + 1];
         middle = k + 1;
     }
-    G.CTransf.resize(static_cast<size_t>(n) + 1, 0.0);
-    for (int j = 0; j <= n; ++j) G.CTransf[static_cast<size_t>(j)] = std::log(G.C[static_cast<size_t>(j)]);
+    g.CTransf.resize(static_cast<size_t>(n) + 1, 0.0);
+    for (int j = 0; j <= n; ++j) g.CTransf[static_cast<size_t>(j)] = std::log(g.C[static_cast<size_t>(j)]);
     return middle;
 }
+
+int storeMedianAndLogs(int n) { return storeMedianAndLogs(G, n); }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct GlobalBAS;
+
 // Sorts Reeks(1..N) ascending (Shell's method with halving gaps) when Volgorde
 // is "Onbekend", then sets Volgorde to "Ascending". Two values are put in order
 // whatever Volgorde says, and Volgorde is left alone. Element 0 is never touched;
@@ -15,18 +17,21 @@ void ShellSort(double N, std::vector<double>& Reeks, std::string& Volgorde);
 // Df := M - 1, or with detection limits (NRegressie + M) \ 2 - 1, at most
 // 2 * NRegressie.
 void Vrijheidsgraden();
+void Vrijheidsgraden(GlobalBAS& g);  // the same over the data block `g`
 
 // For ascending values C(1..n): the median into C(0) and the natural logarithms
 // of C(0..n) into CTransf(0..n), sized to n + 1. Returns the index of the middle
 // value, the lower one of the two for an even n; 0, changing nothing, when C
 // holds fewer than n values.
 int storeMedianAndLogs(int n);
+int storeMedianAndLogs(GlobalBAS& g, int n);  // the same over the data block `g`
 
 // GM and GSD from the logarithms of C(1..M) with Df degrees of freedom.
 // Fewer than 2 values: nothing changes. No spread (sum of squared deviations
 // at or below 1E-10): InvoerFout := 4 and GSD is kept. GSD of 10000 or more:
 // InvoerFout := 5 (the value is stored).
 void BerekenGMGSD(double& GM, double& GSD);
+void BerekenGMGSD(GlobalBAS& g, double& GM, double& GSD);  // the same over the data block `g`
 
 // AMlin and SDlin: of the raw values when InvoerModus is "R" without detection
 // limits, otherwise of the lognormal distribution with GM, GSD and M. Fewer

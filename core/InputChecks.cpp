@@ -100,7 +100,7 @@ void sampleSizeCheck(std::string_view tekst, double& waarde, bool reference) {
     } else {
         const double v = readNumber(KommaNaarPunt(trimBlanks(tekst)));
         waarde = v;
-        if (std::floor(v + 0.0001) != v) {
+        if (std::floor(v) != v) {  // not a whole number: no tolerance either side
             waarde = std::floor(v);
             G.InvoerFout = 1;
         } else if (v == 0) {
@@ -310,18 +310,20 @@ void ControleNaam(std::string& Naam) {
     }
 }
 
-void StatusBepalen() {
-    G.BasisOK = !G.Naam.empty() && G.M > 1 && G.M <= 2000;
-    G.GMGSDOK = G.BasisOK && G.GM >= 0.0001 && G.GM <= 10000 && G.GSD >= 1.001 && G.GSD <= 1000;
-    const double oelv = valueOrZero(G.TvmVal);
+void StatusBepalen(GlobalBAS& g) {
+    g.BasisOK = !g.Naam.empty() && g.M > 1 && g.M <= 2000;
+    g.GMGSDOK = g.BasisOK && g.GM >= 0.0001 && g.GM <= 10000 && g.GSD >= 1.001 && g.GSD <= 1000;
+    const double oelv = valueOrZero(g.TvmVal);
     if (oelv >= 1E-10 && oelv <= 1E+10) {
-        if (G.AlphaU < 0.01) G.AlphaU = 95;
-        if (G.DeltaD < 0.01) G.DeltaD = 70;
-        G.TestsBeschikbaar = true;
+        if (g.AlphaU < 0.01) g.AlphaU = 95;
+        if (g.DeltaD < 0.01) g.DeltaD = 70;
+        g.TestsBeschikbaar = true;
     } else {
-        G.TvmVal = 1.0;
-        G.RefPeriode = LoadResString(334);
-        G.Duration = LoadResString(334);
-        G.TestsBeschikbaar = false;
+        g.TvmVal = 1.0;
+        g.RefPeriode = LoadResString(334);
+        g.Duration = LoadResString(334);
+        g.TestsBeschikbaar = false;
     }
 }
+
+void StatusBepalen() { StatusBepalen(G); }

@@ -65,3 +65,5 @@ void ControleNaam(std::string& Naam);
 // valid limit value U and D below 0.01 become 95 and 70; otherwise the limit
 // value becomes 1.0 and the reference period and duration string 334.
 void StatusBepalen();
+// The same over the data block `g` (StatusBepalen() works on G).
+void StatusBepalen(GlobalBAS& g);

@@ -9,6 +9,10 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Exclamation, Information, Question, Critical };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
+// The program's help file, named by the Help buttons of message boxes and dialogs and opened by
+// the Help menu (found by its fixed name).
+inline constexpr const char* kProgramHelpFile = "Tarvowin.chm";
+
 struct MsgRequest {
     std::string text;               // CR (character 13) becomes a line break on screen only
     std::string title;              // "" means the application's default title

@@ -9,10 +9,9 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
 
 #include "app/MainWindowLink.h"
+#include "app/NumberedControls.h"
 #include "app/Forms.h"
 #include "app/ScreenTexts.h"
 #include "app/TabSets.h"
@@ -27,6 +26,7 @@
 #include "data/MeasurementGrid.h"
 #include "data/MeasurementRows.h"
 #include "data/RawDataLog.h"
+#include "data/RawSeries.h"
 #include "data/ReportMenu.h"
 #include "data/TvmWriter.h"
 #include "data/UnitList.h"
@@ -35,19 +35,13 @@
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
 #include "platform/Printing.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string str(const QString& s) { return s.toStdString(); }
-
-// Number of values the series really holds (M, limited to the array).
-int seriesSize() {
-    const int m = static_cast<int>(G.M);
-    const int held = static_cast<int>(G.C.size()) - 1;
-    return std::max(0, std::min(m, held));
-}
+using platform::qs;
+using platform::str;
 
 double c(int k) { return G.C[static_cast<size_t>(k)]; }
 
@@ -57,14 +51,7 @@ QFont fixedFont() {
     return f;
 }
 
-// A label or box with its string numbers for the control-text loop.
-template <class W>
-W* numbered(W* w, const char* name, int caption, int tooltip = 0) {
-    w->setObjectName(name);
-    if (caption > 0) w->setProperty("Tag", caption);
-    if (tooltip > 0) w->setToolTip(QString::number(tooltip));
-    return w;
-}
+using controls::numbered;
 
 }  // namespace
 
@@ -112,26 +99,11 @@ DataCtrlForm::~DataCtrlForm() {
 void DataCtrlForm::buildMenus() {
     buildFileMenu({.report = true});
     // File > Save as *.TVM file first, and the grid printing in the Report submenu.
-    MenuSave = new QAction(QString::number(94), MenuFile);
-    MenuSave->setObjectName("MenuSave");
-    MenuSave->setProperty("Tag", 94);
-    connect(MenuSave, &QAction::triggered, this, [this] { MenuSave_Click(); });
+    MenuSave = newEntry(MenuFile, "MenuSave", 94, [this] { MenuSave_Click(); });
     MenuFile->insertAction(MenuPrint->menuAction(), MenuSave);
-    menuPrintgrid = new QAction(QString::number(75), MenuPrint);
-    menuPrintgrid->setObjectName("menuPrintgrid");
-    menuPrintgrid->setProperty("Tag", 75);
-    connect(menuPrintgrid, &QAction::triggered, this, [this] { menuPrintgrid_Click(); });
+    menuPrintgrid = newEntry(MenuPrint, "menuPrintgrid", 75, [this] { menuPrintgrid_Click(); });
     MenuPrint->insertAction(MenuLog, menuPrintgrid);
     buildToolsMenu();
-    platform::setHelpContext(MenuPlot, 100290);
-    platform::setHelpContext(MenuExtrpol->menuAction(), 100600);
-    platform::setHelpContext(MenuAM->menuAction(), 52000);
-    platform::setHelpContext(MenuLand, 1006700);
-    platform::setHelpContext(MenuJahr, 100690);
-    platform::setHelpContext(MenuDist->menuAction(), 51100);
-    platform::setHelpContext(MenuLeid, 100630);
-    platform::setHelpContext(MenuWilks, 100640);
-    platform::setHelpContext(MenuTugg, 100650);
     buildHelpMenu();
 }
 
@@ -249,21 +221,17 @@ void DataCtrlForm::Form_Activate() {
     const int own = TabDataControl->indexOfKey(QString::fromUtf8(tabkey::Raw.data(), tabkey::Raw.size()));
     if (own >= 0) TabDataControl->setCurrentIndexSilently(own);
 
-    const int m = seriesSize();
+    const int m = heldValues(G);
     if (G.NewTvmFile) {
         FrmDetec->setVisible(false);
         RangeFrame->setVisible(false);
         DetecChB->setVisible(false);
     } else if (m >= 1) {
-        if (c(1) * 1E10 < c(m)) {
-            BereikFout = 5;
-            G.Melding = LoadResString(1510);
+        if (const RawRangeFault fault = rawRangeFault(G); fault.code != 0) {
+            BereikFout = fault.code;
+            G.Melding = LoadResString(fault.message);
         }
-        if (std::fabs(c(1) - c(m)) < 5E-11 * (c(1) + c(m))) {
-            BereikFout = 4;
-            G.Melding = LoadResString(1515);
-        }
-        settleRawStatistics();
+        settleRawStatistics(G);
         RangeFrame->setVisible(true);
         C1Lbl[1]->setText(qs(displayNumber(c(1))));
         CnLbl[1]->setText(qs(displayNumber(c(m))));
@@ -294,24 +262,6 @@ void DataCtrlForm::Form_Activate() {
     }
 }
 
-// Degrees of freedom, GM and GSD of the typed series, and its readiness: a series
-// without spread is not ready, and its GSD is 1 (not the GSD of earlier values), so
-// that the readiness computation of the other windows refuses it too. A fault code
-// left by an earlier check survives an estimate that succeeds.
-void DataCtrlForm::settleRawStatistics() {
-    G.Df = G.M - 1;
-    const int before = G.InvoerFout;
-    G.InvoerFout = 0;
-    BerekenGMGSD(G.GM, G.GSD);
-    // GM and GSD of all values: no longer the plot's regression estimates.
-    G.RegressieSchatting = false;
-    const bool noSpread = G.InvoerFout == 4;
-    if (noSpread) G.GSD = 1;
-    if (G.InvoerFout == 0) G.InvoerFout = before;
-    G.BasisOK = true;
-    G.GMGSDOK = !noSpread;
-}
-
 void DataCtrlForm::DBGridTvm_Refresh() {
     DBGridTvm->gridModel()->resetRows();
     DBGridCaption->setText(qs(G.Naam));
@@ -326,23 +276,13 @@ void DataCtrlForm::DataCtrlStatus() {
         showUnit(G.Dimensie);
 
     // A value of 0 or less keeps the window in its typing state.
-    const int m = seriesSize();
-    for (int k = 1; k <= m; ++k) {
-        if (c(k) <= 0) {
-            G.NewTvmFile = true;
-            break;
-        }
-        G.NewTvmFile = false;
-    }
-    if (const int precision = DisplayPrecisionOf(G); precision > 0) G.AantalCijfers = precision;
+    const int m = heldValues(G);
+    scanTypedValues(G);
 
     if (G.NewTvmFile) {
         RangeFrame->setVisible(false);
     } else if (m >= 1) {
-        G.SortOrder = "Ascending";
-        for (int k = 2; k <= m; ++k)
-            if (c(k) < c(k - 1)) G.SortOrder = "Onbekend";
-        if (G.SortOrder == "Onbekend") ShellSort(G.M, G.C, G.SortOrder);
+        settleSortOrder(G);
 
         RangeFrame->setVisible(true);
         {
@@ -357,26 +297,23 @@ void DataCtrlForm::DataCtrlStatus() {
 
         MedianIndex = storeMedianAndLogs(m);
 
-        settleRawStatistics();
+        settleRawStatistics(G);
     }
 
-    if (G.GMGSDOK) {
+    const RawDataMenus menus = rawDataMenus(G);
+    if (menus.ready) {
         RangeFrame->setVisible(true);
         DetecChB->setVisible(true);
         MenuTools->menuAction()->setVisible(true);
-        MenuExtrpol->menuAction()->setEnabled(G.TestsBeschikbaar);
+        MenuExtrpol->menuAction()->setEnabled(menus.extrpolEnabled);
     } else {
         MenuTools->menuAction()->setVisible(false);
     }
 
     TabDataControl->setVisible(true);
-    MenuExtrpol->menuAction()->setVisible(G.TestsBeschikbaar);
-    const TabSet set = G.TestsBeschikbaar ? TabSet::RFull : (G.NewTvmFile ? TabSet::RNewData : TabSet::RReduced);
-    const std::vector<TabDef> tabs = tabsOf(set, G.M, G.GMGSDOK, G.NewTvmFile);
-    buildTabs(tabs);
-    const bool hasPlot =
-        std::any_of(tabs.begin(), tabs.end(), [](const TabDef& t) { return t.key == tabkey::Plot; });
-    MenuPlot->setVisible(hasPlot);
+    MenuExtrpol->menuAction()->setVisible(menus.extrpolVisible);
+    buildTabs(tabsOf(menus.set, G.M, G.GMGSDOK, G.NewTvmFile));
+    MenuPlot->setVisible(menus.plotVisible);
 
     platform::setBusy(false);
     DBGridTvm->gridModel()->refreshCells();
@@ -411,7 +348,7 @@ void DataCtrlForm::showDetection() {
 }
 
 void DataCtrlForm::DetecChB_Click() {
-    const int m = seriesSize();
+    const int m = heldValues(G);
     if (DetecChB->checkState() == Qt::Checked) {
         G.DetectieActief = true;
         FrmDetec->setVisible(true);
@@ -529,7 +466,7 @@ void DataCtrlForm::TvmSave() {
     request.defaultExtension = QStringLiteral("tvm");
     request.confirmOverwrite = true;
     request.helpButton = true;
-    request.helpFile = QStringLiteral("Tarvowin.chm");
+    request.helpFile = QString::fromLatin1(kProgramHelpFile);
     request.helpContext = 100260;
     G.Melding = LoadResString(1320);
     G.MeldingTitel = LoadResString(1324);
@@ -588,9 +525,5 @@ void DataCtrlForm::menuPrintgrid_Click() {
     platform::Printer& p = platform::printer();
     bool ok = p.paintImage(picture, QPointF(5, 5));
     if (p.jobActive()) ok = p.endDoc() && ok;
-    if (!ok) {
-        G.MeldingTitel = LoadResString(755);
-        G.Melding = LoadResString(760);
-        MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::None);
-    }
+    if (!ok) showPrintFailure();
 }

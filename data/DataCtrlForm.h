@@ -94,7 +94,6 @@ private:
     void showDetection();
     void showUnit(const std::string& unit);  // the unit list shows this unit
     void limitLeft(bool lower);
-    void settleRawStatistics();
     void gridRowsChanged();
     void gridCurrentMoved();
 

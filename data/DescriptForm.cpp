@@ -24,12 +24,13 @@
 #include "data/ReportMenu.h"
 #include "platform/Help.h"
 #include "platform/Printing.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString res(int n) { return qs(LoadResString(n)); }
+using platform::qs;
+using platform::res;
 
 // A label's text as the program holds it: a caption with a line break keeps its CR LF
 // (a label shows a plain line feed).
@@ -109,12 +110,6 @@ DescriptForm::DescriptForm() : AnalysisWindow(FrameKind::Descript, "DescriptForm
     buildHelpMenu();
     MenuReg->setVisible(false);
     MenuReg->setEnabled(false);
-    platform::setHelpContext(MenuPlot, 100290);
-    platform::setHelpContext(MenuLand, 100670);
-    platform::setHelpContext(MenuJahr, 100690);
-    platform::setHelpContext(MenuLeid, 100630);
-    platform::setHelpContext(MenuWilks, 100640);
-    platform::setHelpContext(MenuTugg, 100650);
     platform::setHelpContext(MenuVerd, 100590);
 
     QWidget* b = body();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QString>
 
+#include "app/WindowFrame.h"
 #include "core/GlobalBAS.h"
 #include "core/MessageBox.h"
 #include "core/StringTable.h"
@@ -19,13 +20,8 @@ void ApplyReportMenuRule(QAction* menuPrinterPrint, QAction* menuLog) {
 }
 
 void PrintReportLines(const LogBlock& lines) {
-    auto report = [] {
-        G.MeldingTitel = LoadResString(755);
-        G.Melding = LoadResString(760);
-        MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::None);
-    };
     platform::Printer& p = platform::printer();
     for (const std::string& line : lines)
-        if (!p.printLine(QString::fromStdString(line))) report();
-    if (p.jobActive() && !p.endDoc()) report();
+        if (!p.printLine(QString::fromStdString(line))) showPrintFailure();
+    if (p.jobActive() && !p.endDoc()) showPrintFailure();
 }

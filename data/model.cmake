@@ -5,6 +5,7 @@ list(APPEND TARVOMET_MODEL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LogFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MeasurementRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RawDataLog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RawSeries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TvmReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TvmWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnitList.cpp)

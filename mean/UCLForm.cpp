@@ -72,7 +72,7 @@ void setBackColour(QPushButton* b, unsigned colour) {
 }
 
 // Columns of the rows inside the two frames.
-constexpr double kCapX = 240, kCapW = 5300, kValX = 5600, kValW = 2600, kUnitX = 8300, kUnitW = 2400;
+constexpr double kCapX = 240, kCapW = 5300, kValX = 5600, kValW = 2600, kUnitX = 8300;
 double rowY(int row) { return 300 + 330.0 * row; }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/FieldVisits.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -73,8 +74,9 @@ bool FieldVisits::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FieldVisits::focusIn(Field& f, int reason) {
-    // The window getting the activation back returns the focus to the box being visited.
-    if (isWindowSwitch(reason) && visiting_ == f.box) return;
+    // The focus coming back to the box being visited (from another window, a popup or the box's
+    // own list) continues the visit.
+    if (visiting_ == f.box) return;
     visiting_ = f.box;
     f.pending = true;
     QWidget* box = f.box;
@@ -91,6 +93,9 @@ void FieldVisits::focusIn(Field& f, int reason) {
 
 void FieldVisits::focusOut(Field& f, int reason) {
     if (isWindowSwitch(reason) || visiting_ != f.box) return;
+    // An editable combo's list opening takes the focus without a popup reason.
+    if (QApplication::activePopupWidget()) return;
+    if (QWidget* now = QApplication::focusWidget(); now && now != f.box && f.box->isAncestorOf(now)) return;
     visiting_ = nullptr;
     // A box hidden or disabled by the window's own code is not being left by the user.
     if (depth_ > 0 || !f.pending || !f.box->isVisible() || !f.box->isEnabled()) return;

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "core/MessageBox.h"
+
 namespace platform {
 namespace {
 constexpr const char* kContextProperty = "tarvometHelpContext";
@@ -19,7 +21,7 @@ HelpHandler& handler() {
 }
 
 QString& helpFileName() {
-    static QString name = QStringLiteral("Tarvowin.chm");
+    static QString name = QString::fromLatin1(kProgramHelpFile);
     return name;
 }
 

@@ -26,7 +26,9 @@ void UpDownControl::setRange(int min, int max) {
     value_ = std::clamp(value_, min_, max_);
 }
 
-void UpDownControl::setValueSilently(int v) { value_ = v; }
+void UpDownControl::setValueSilently(int v) { value_ = std::clamp(v, min_, max_); }
+
+void UpDownControl::setTypedValue(int v) { value_ = v; }
 
 void UpDownControl::step(int delta) {
     // From a value outside the range the step lands on the nearer bound.

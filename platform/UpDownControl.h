@@ -15,9 +15,11 @@ public:
     explicit UpDownControl(QWidget* parent);
     int value() const { return value_; }
     void setRange(int min, int max);
-    // Sets the value the arrows step from, without announcing it. A value outside the range is
-    // kept as given; the next step brings it into the range (and is announced).
+    // Sets the value without announcing it.
     void setValueSilently(int v);
+    // The value typed in the box beside the control: the next step starts from it, without an
+    // announcement now. From a value outside the range a step lands on the nearer bound.
+    void setTypedValue(int v);
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 signals:

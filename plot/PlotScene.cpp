@@ -795,7 +795,6 @@ void PlotRegressie(PlotModel& p, double ScaleX, double ScaleY, const std::string
 namespace {
 std::string r2(double v) { return strText(std::nearbyint(v * 100) / 100); }
 std::string whole(double v) { return strText(std::floor(v)); }
-std::string fshown(double v) { return shown(v); }
 }  // namespace
 
 std::string developerTrace(const PlotModel& p, double ScaleX, double ScaleY, const std::string& Transf) {
@@ -809,8 +808,8 @@ std::string developerTrace(const PlotModel& p, double ScaleX, double ScaleY, con
     add("CTransf(1) ", r2(ct(1)));
     add("CTransf(M) ", r2(ct(m)));
     if (G.PlotType == "EN689AnnexE") {
-        add("XasLinks C(1)", whole(s.XasStart + 0.6 * ScaleX * (ct(1) - s.Xbegin) / safe(std::fabs(s.Xbereik)) *
-                                                 (s.Xbereik < 0 ? -1 : 1)));
+        const double span = s.Xbereik != 0 ? s.Xbereik : 1;
+        add("XasLinks C(1)", whole(s.XasStart + 0.6 * ScaleX * (ct(1) - s.Xbegin) / span));
         add("XasRechts C(M)", whole(s.XasEinde));
         add("ScaleX ", whole(ScaleX));
         add("Regressie XasLinks ", r2(s.XasLinks));
@@ -822,8 +821,8 @@ std::string developerTrace(const PlotModel& p, double ScaleX, double ScaleY, con
         add("ScaleY ", r2(ScaleY));
         add("Regressie YasHoog", r2(s.YasHoog));
         add("Regressie YasLaag", r2(s.YasLaag));
-        add("DetecOnderGrens ", fshown(G.DetecOnderGrens));
-        add("DetecBovenGrens ", fshown(G.DetecBovenGrens));
+        add("DetecOnderGrens ", shown(G.DetecOnderGrens));
+        add("DetecBovenGrens ", shown(G.DetecBovenGrens));
         add("YasHoog C(M)", whole(s.YasHoog));
         add("YasTop ", whole(s.YasTop));
     } else {
@@ -841,8 +840,8 @@ std::string developerTrace(const PlotModel& p, double ScaleX, double ScaleY, con
         add("Regressie YasLaag", r2(s.YasLaag));
         add("YasHoog C(M)", r2(s.YasHoog));
         add("YasTop ", whole(s.YasTop));
-        add("DetecOnderGrens ", fshown(G.DetecOnderGrens));
-        add("DetecBovenGrens ", fshown(G.DetecBovenGrens));
+        add("DetecOnderGrens ", shown(G.DetecOnderGrens));
+        add("DetecBovenGrens ", shown(G.DetecBovenGrens));
         // The limit lines are placed after the regression: their positions are not known here.
         add("x-as positie LOQ lijn ", "");
         add("x-as positie URR lijn ", "");
@@ -853,38 +852,38 @@ std::string developerTrace(const PlotModel& p, double ScaleX, double ScaleY, con
     const std::string begin = "C_begin_regressie_lijn  ", end = "C_einde_regressie_lijn  ";
     if (key == "Lg(") {
         if (rle < 6.5) {
-            add(begin, fshown(std::exp(std::exp(rlb))));
-            add(end, fshown(std::exp(std::exp(rle))));
+            add(begin, shown(std::exp(std::exp(rlb))));
+            add(end, shown(std::exp(std::exp(rle))));
         }
     } else if (key == "Log") {
         if (rle < 700) {
-            add(begin, fshown(std::exp(rlb)));
-            add(end, fshown(std::exp(rle)));
-            add("Sample GM ", fshown(G.GM));
-            add("Sample GSD ", fshown(G.GSD));
+            add(begin, shown(std::exp(rlb)));
+            add(end, shown(std::exp(rle)));
+            add("Sample GM ", shown(G.GM));
+            add("Sample GSD ", shown(G.GSD));
         }
     } else if (key == "Sqr") {
         if (rle < 1E+150) {
-            add(begin, fshown(rlb * rlb));
-            add(end, fshown(rle * rle));
+            add(begin, shown(rlb * rlb));
+            add(end, shown(rle * rle));
         }
     } else if (key == "Unt") {
-        add(begin, fshown(rlb));
-        add(end, fshown(rle));
+        add(begin, shown(rlb));
+        add(end, shown(rle));
         // The sample mean and standard deviation of the measured values.
         double sum = 0, ss = 0;
         for (int k = 1; k <= m; ++k) sum += c(k);
         const double mean = sum / m;
         for (int k = 1; k <= m; ++k) ss += (c(k) - mean) * (c(k) - mean);
-        add("Sample x ", fshown(mean));
-        add("Sample s ", fshown(m > 1 ? std::sqrt(ss / (m - 1)) : 0));
+        add("Sample x ", shown(mean));
+        add("Sample s ", shown(m > 1 ? std::sqrt(ss / (m - 1)) : 0));
     } else if (key == "x^2") {
         if (rlb > 0 && rle > 0) {
-            add(begin, fshown(std::sqrt(rlb)));
-            add(end, fshown(std::sqrt(rle)));
+            add(begin, shown(std::sqrt(rlb)));
+            add(end, shown(std::sqrt(rle)));
         } else if (rlb < 0 && rle > 0) {
             add(begin, "<0");
-            add(end, fshown(std::sqrt(rle)));
+            add(end, shown(std::sqrt(rle)));
         } else {
             add(begin, "<0");
             add(end, "<0");

@@ -205,6 +205,13 @@ TEST_F(ExceedanceTest, WilksGuardsLeaveNoToleranceLimit) {
         EXPECT_TRUE(v.percEx.has_value());
         EXPECT_TRUE(v.sampleSizeOffered);
     }
+    // A quantile that cannot be computed leaves no tolerance limit either.
+    load(1, 2, 6, 4, std::nan(""), 70);
+    TestView q = WilksTest(G, StandardisedDistance(G));
+    EXPECT_FALSE(q.utl.has_value());
+    EXPECT_EQ(q.rows[1].text, "not computed");
+    EXPECT_EQ(q.melding, "Upper tolerance limit could not be computed");
+
     load(2, 2.5, 10, 2, 95, 70);
     const TestView v = WilksTest(G, StandardisedDistance(G));
     EXPECT_EQ(*v.percEx, 50);

@@ -1,5 +1,6 @@
 // The limits window driven as a user drives it: typing, Tab, the lists, the
 // menus straight after typing, and the log block.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -289,9 +290,21 @@ TEST_F(LimitsWindow, ListEntriesAreStoredWhenTheBoxIsLeft) {
     EXPECT_EQ(G.Dimensie, "ppm");
     EXPECT_FALSE(blue(w, LimitsField::Unit));
 
+    // The placeholder left as it stands is stored.
     QTest::mouseClick(w.DurationCmB, Qt::LeftButton);
     tab();
     EXPECT_EQ(G.Duration, "Duration");
+    // An entry clicked in the opened list, stored when the box is left.
+    QTest::mouseClick(w.DurationCmB, Qt::LeftButton);
+    w.DurationCmB->showPopup();
+    QAbstractItemView* list = w.DurationCmB->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QModelIndex entry = list->model()->index(5, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+    QTRY_VERIFY(!list->window()->isVisible());
+    EXPECT_EQ(w.DurationCmB->currentText(), "60 minutes");
+    QTest::mouseClick(w.DeltaTxb, Qt::LeftButton);
+    EXPECT_EQ(G.Duration, "60 minutes");
     // The unit reaches the label beside the limit value at the next activation.
     EXPECT_EQ(w.DimLbl[2]->text(), "");
     hideForm(w);

@@ -2,6 +2,7 @@
 // their buttons and the Tools menu, the sample-size box, results of other data, the log and
 // the printed report, and the density-picture toggle.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -161,9 +162,11 @@ TEST_F(PercExWindow, LeidelButtonComputesAndStores) {
 TEST_F(PercExWindow, WilksAndTheSampleSizeSearch) {
     known();
     PercExForm& f = activate();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
     f.LeidelCmb->setFocus();
-    f.WilksCmb->click();
-    EXPECT_EQ(G.Methode, "Wi");
+    QTest::keyClick(f.LeidelCmb, Qt::Key_Return);
+    EXPECT_EQ(G.Methode, "Wi") << "Enter presses the default button, not the focused one";
     ASSERT_FALSE(f.SampSizeCkb->isHidden());
     EXPECT_FALSE(f.SampSizeCkb->isChecked());
     const double percEx = G.PercEx;
@@ -374,4 +377,14 @@ TEST_F(PercExWindow, InactiveEntriesAndClose) {
     EXPECT_EQ(G.Naam, "");
     ASSERT_TRUE(G.TvmVal.has_value());
     EXPECT_EQ(*G.TvmVal, 4.0);
+}
+
+// Without a limit value the window gives way to the main window, which stays the active one.
+TEST_F(PercExWindow, WithoutALimitValueTheMainWindowIsShown) {
+    known();
+    G.TvmVal.reset();
+    PercExForm& f = activate();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(activeForm(), &basisForm());
+    EXPECT_EQ(G.VensterNaam, "Start");
 }

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,7 +25,9 @@
 #include "app/WindowFrame.h"
 #include "core/GlobalBAS.h"
 #include "core/StringTable.h"
+#include "mean/Comparison.h"
 #include "mean/TwoSampCompForm.h"
+#include "platform/MessageBoxQt.h"
 #include "platform/Help.h"
 #include "platform/Twips.h"
 #include "support/gui_Fixture.h"
@@ -617,4 +620,18 @@ TEST_F(ComparisonWindow, LogAppendThroughTheSharedFrame) {
     EXPECT_EQ(G.LogFile, "weld.LOG");
 
     QDir::setCurrent(previous);
+}
+
+// The questions as the screen shows them: the GSD question's default is No and Escape is
+// Cancel; the start question's default is Yes; both carry a Help button.
+TEST_F(ComparisonWindow, QuestionBoxesOnScreen) {
+    auto gsd = platform::buildMessageBox(GsdQuestion());
+    EXPECT_EQ(gsd->defaultButton(), gsd->button(QMessageBox::No));
+    EXPECT_EQ(gsd->escapeButton(), static_cast<QAbstractButton*>(gsd->button(QMessageBox::Cancel)));
+    EXPECT_NE(gsd->button(QMessageBox::Help), nullptr);
+    EXPECT_EQ(gsd->icon(), QMessageBox::Question);
+    auto start = platform::buildMessageBox(StartQuestion());
+    EXPECT_EQ(start->defaultButton(), start->button(QMessageBox::Yes));
+    EXPECT_NE(start->button(QMessageBox::Help), nullptr);
+    EXPECT_EQ(start->button(QMessageBox::Cancel), nullptr);
 }

@@ -186,6 +186,31 @@ TEST_F(PlotRegressionTest, ReciprocalFitsTheRangeItself) {
     EXPECT_NEAR(G.RegLijnBegin, slopeBegin, 1E-12);
 }
 
+// An LOQ that would leave the range empty or negative: the checks keep at least two
+// values, and the regression stays finite.
+TEST_F(PlotRegressionTest, LimitsThatWouldEmptyTheRange) {
+    struct Case {
+        std::vector<double> values;
+        double urr, loq;
+        int nRegressie;
+    } cases[] = {
+        {oneToN(10), 3.5, 1.5, 3},
+        {{1, 2, 2, 2, 5, 9}, 4, 2, 4},
+    };
+    for (const Case& c : cases) {
+        loadSeries(c.values);
+        G.DetectieActief = true;
+        double u = c.urr, l = c.loq;
+        ControleBovengrens(u);
+        ControleOndergrens(l);
+        EXPECT_FALSE(G.Melding.empty());
+        redraw();
+        EXPECT_EQ(G.NRegressie, c.nRegressie) << c.values.size();
+        EXPECT_TRUE(std::isfinite(G.GM) && std::isfinite(G.GSD) && G.GSD > 1) << c.values.size();
+        EXPECT_TRUE(std::isfinite(G.AMu) && std::isfinite(G.SDu));
+    }
+}
+
 // A grid edit after the LOQ was set: the indices are counted again from the limits.
 TEST_F(PlotRegressionTest, StaleIndicesAreCountedAgain) {
     loadSeries(oneToN(10));

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "app/DensityPicture.h"
 #include "app/Forms.h"
 #include "app/Startup.h"
 #include "app/WindowFrame.h"
@@ -19,6 +20,7 @@
 #include "plot/PlotForm.h"
 #include "plot/PlotTransform.h"
 #include "support/gui_Fixture.h"
+#include "PlotTestSupport.h"
 
 namespace {
 
@@ -40,21 +42,7 @@ protected:
 
     // A raw series as the reader leaves it, ready, with or without a limit value.
     static void series(std::vector<double> v, bool limitValid = false) {
-        std::sort(v.begin(), v.end());
-        const int m = static_cast<int>(v.size());
-        G.InvoerModus = "R";
-        G.Naam = "/data/weld.tvm";
-        G.M = m;
-        G.C.assign(1, 0.0);
-        G.C.insert(G.C.end(), v.begin(), v.end());
-        storeMedianAndLogs(m);
-        G.SortOrder = "Ascending";
-        G.DetectieActief = false;
-        G.DetecOnderGrens = 0.95 * G.C[1];
-        G.DetecBovenGrens = 1.05 * G.C[static_cast<size_t>(m)];
-        G.IndexOnder = 1;
-        G.IndexBoven = G.NRegressie = m;
-        G.Df = m - 1;
+        plottest::loadSeries(std::move(v), "/data/weld.tvm");
         BerekenGMGSD(G.GM, G.GSD);
         G.BasisOK = G.GMGSDOK = true;
         G.TvmVal = limitValid ? std::optional<double>(5.0) : std::nullopt;
@@ -404,6 +392,27 @@ TEST_F(PlotWindowTest, CloseBoxAsksAndCloseAllDataReturnsToTheMainWindow) {
     EXPECT_EQ(activeForm(), &formFor(FrameKind::Basis));
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(G.M, 0);
+}
+
+// The forwarded entries: Exit asks (No keeps the program), Help opens the help
+// file, and the density toggle of the developer menu shows and hides the picture.
+TEST_F(PlotWindowTest, ForwardedExitHelpAndDensityToggle) {
+    series(oneToTen());
+    PlotForm& w = open();
+    messages.answer(MsgAnswer::No);
+    w.MenuExit->trigger();
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(endCalls, 0);
+    w.MenuHelpIndex->trigger();
+    EXPECT_GE(help.count(), 1u);
+    EXPECT_EQ(w.MenuVerd->text(), "Lognormal frequency distribution");
+    w.MenuVerd_Click();
+    EXPECT_TRUE(densityPicture().pictureShown());
+    EXPECT_EQ(w.MenuVerd->text(), "Close Image");
+    w.MenuVerd_Click();
+    EXPECT_FALSE(densityPicture().pictureShown());
+    EXPECT_EQ(w.MenuVerd->text(), "Lognormal frequency distribution");
 }
 
 }  // namespace

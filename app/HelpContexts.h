@@ -1,0 +1,21 @@
+// The help contexts of the Statistics menu's entries, the same in every main and analysis window
+// but where a window gives an entry a number of its own (the raw-data window's three).
+#pragma once
+
+#include "app/TabSets.h"
+
+enum class StatisticsEntry {
+    Tools,    // the Statistics menu itself
+    Plot,     // Probability diagram/paper
+    Extrpol,  // Extrapolation and Compliance
+    AM,       // Arithmetic mean
+    Land,
+    Jahr,
+    Dist,     // Percent Exceedance
+    Leid,
+    Wilks,
+    Tugg
+};
+
+// The help context of an entry in a window (0: none).
+int statisticsHelpContext(FrameKind window, StatisticsEntry entry);

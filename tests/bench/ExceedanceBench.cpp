@@ -1,0 +1,62 @@
+// The EN 689 Annex F test (row 0, tolerance limit and fraction) for U 95, D 70 and several
+// sample sizes, the worst case of the input domain (M 2, GSD 1.001, U = D = 99.99), and the
+// sample-size search after a Wilks/Proschan test.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "compliance/ExceedanceTests.h"
+#include "core/Coefficients.h"
+#include "core/GlobalBAS.h"
+
+namespace {
+
+void BM_En689(benchmark::State& state) {
+    const double m = static_cast<double>(state.range(0));
+    const double ur = std::log(4.0) / std::log(2.0);  // GM 1, GSD 2, OELV 4
+    int trials = 0;
+    for (auto _ : state) {
+        const En689Numbers n = En689Compute(m - 1, ur, 1, 2, 95, 70);
+        trials = n.utlTrials + n.fractionTrials + 1;
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["evaluations"] = trials;
+}
+BENCHMARK(BM_En689)->Arg(2)->Arg(6)->Arg(20)->Arg(201)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_En689WorstCase(benchmark::State& state) {
+    const double ur = std::log(10.0) / std::log(1.001);
+    int trials = 0;
+    for (auto _ : state) {
+        const En689Numbers n = En689Compute(1, ur, 1, 1.001, 99.99, 99.99);
+        trials = n.utlTrials + n.fractionTrials + 1;
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["evaluations"] = trials;
+}
+BENCHMARK(BM_En689WorstCase)->Unit(benchmark::kMicrosecond);
+
+// The search that runs to its end: no degrees of freedom up to 98 suffice.
+void BM_SampleSizeSearch(benchmark::State& state) {
+    G.GM = 1;
+    G.GSD = 2;
+    G.M = 10;
+    G.Df = 9;
+    G.TvmVal = std::pow(2.0, 1.65);
+    G.AlphaU = 95;
+    G.DeltaD = 70;
+    const double ur = StandardisedDistance(G);
+    for (auto _ : state) benchmark::DoNotOptimize(SampleSizeSearch(G, ur));
+}
+BENCHMARK(BM_SampleSizeSearch)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LeesCoefficientenUit(std::filesystem::absolute(argv[0]).parent_path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
