@@ -18,6 +18,7 @@
 #include "app/Forms.h"
 #include "app/BasisView.h"
 #include "app/HelpMenu.h"
+#include "app/NumberedControls.h"
 #include "app/ScreenTexts.h"
 #include "app/TabSets.h"
 #include "data/TvmReader.h"
@@ -43,13 +44,6 @@ using platform::res;
 
 // The display text of a number with its leading blanks removed.
 std::string trimmedDisplay(double v) { return trimBlanks(displayNumber(v)); }
-
-void setTag(QObject* o, int caption, int tooltip = 0) {
-    if (caption > 0) o->setProperty("Tag", caption);
-    if (tooltip > 0) {
-        if (auto* w = qobject_cast<QWidget*>(o)) w->setToolTip(QString::number(tooltip));
-    }
-}
 
 }  // namespace
 
@@ -115,34 +109,21 @@ void BasisForm::buildMenus() {
 void BasisForm::buildControls() {
     QWidget* b = body();
     auto frame = [](QWidget* parent, const char* name, int caption, int tooltip) {
-        auto* f = new QGroupBox(parent);
-        f->setObjectName(name);
-        setTag(f, caption, tooltip);
-        return f;
+        return controls::numbered(new QGroupBox(parent), name, caption, tooltip);
     };
     auto label = [](QWidget* parent, const char* name, int caption, int tooltip) {
-        auto* l = new QLabel(parent);
-        l->setObjectName(name);
-        setTag(l, caption, tooltip);
-        return l;
+        return controls::numbered(new QLabel(parent), name, caption, tooltip);
     };
     visits_ = std::make_unique<platform::FieldVisits>();
     auto textBox = [](QWidget* parent, const char* name, int tooltip) {
-        auto* t = new QLineEdit(parent);
-        t->setObjectName(name);
-        setTag(t, 0, tooltip);
-        return t;
+        return controls::numbered(new QLineEdit(parent), name, 0, tooltip);
     };
 
     DesRawFrame = frame(b, "DesRawFrame", 202, 203);
     twips::setGeometryTwips(DesRawFrame, 480, 600, 5400, 1440);
-    RawOpt = new QRadioButton(DesRawFrame);
-    RawOpt->setObjectName("RawOpt");
-    setTag(RawOpt, 200, 204);
+    RawOpt = controls::numbered(new QRadioButton(DesRawFrame), "RawOpt", 200, 204);
     twips::setGeometryTwips(RawOpt, 240, 360, 4900, 375);
-    DesOpt = new QRadioButton(DesRawFrame);
-    DesOpt->setObjectName("DesOpt");
-    setTag(DesOpt, 201, 205);
+    DesOpt = controls::numbered(new QRadioButton(DesRawFrame), "DesOpt", 201, 205);
     twips::setGeometryTwips(DesOpt, 240, 840, 4900, 375);
     // The raw-data option is the selected one whenever the other is not.
     RawOpt->setChecked(true);
@@ -174,9 +155,7 @@ void BasisForm::buildControls() {
     SampSize_UpD->setToolTip("press arrows to increase/decrease ");
     twips::setGeometryTwips(SampSize_UpD, 4320, 980, 255, 345);
     connect(SampSize_UpD, &platform::UpDownControl::changed, this, [this](int) { SampSize_UpD_Change(); });
-    CmdContinu = new QPushButton(IdentFrame);
-    CmdContinu->setObjectName("CmdContinu");
-    setTag(CmdContinu, 96, 97);
+    CmdContinu = controls::numbered(new QPushButton(IdentFrame), "CmdContinu", 96, 97);
     twips::setGeometryTwips(CmdContinu, 8760, 900, 1800, 495);
     connect(CmdContinu, &QPushButton::clicked, this, [this] { CmdContinu_Click(); });
 
@@ -196,9 +175,7 @@ void BasisForm::buildControls() {
     twips::setGeometryTwips(DegreesLbl[0], 240, 1500, 3600, 315);
     DegreesLbl[1] = label(DescriptFrame, "DegreesLbl1", 0, 2005);
     twips::setGeometryTwips(DegreesLbl[1], 3960, 1500, 2000, 315);
-    OriModiCmd = new QPushButton(DescriptFrame);
-    OriModiCmd->setObjectName("OriModiCmd");
-    setTag(OriModiCmd, 0, 99);
+    OriModiCmd = controls::numbered(new QPushButton(DescriptFrame), "OriModiCmd", 0, 99);
     OriModiCmd->setText(res(725));
     twips::setGeometryTwips(OriModiCmd, 8760, 1380, 1800, 495);
     connect(OriModiCmd, &QPushButton::clicked, this, [this] { OriModiCmd_Click(); });

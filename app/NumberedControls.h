@@ -11,6 +11,16 @@ class QWidget;
 
 namespace controls {
 
+// Names a control and gives it the string numbers of its caption ("Tag", 0: none) and its tooltip
+// (0: none) for the control-text loop.
+template <class W>
+W* numbered(W* w, const char* name, int caption, int tooltip = 0) {
+    w->setObjectName(name);
+    if (caption > 0) w->setProperty("Tag", caption);
+    if (tooltip > 0) w->setToolTip(QString::number(tooltip));
+    return w;
+}
+
 // The fixed-pitch font of shown numbers (Courier New), so that right-aligned values line up.
 QFont fixedPitchFont();
 

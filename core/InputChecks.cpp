@@ -99,7 +99,7 @@ void sampleSizeCheck(std::string_view tekst, double& waarde, bool reference) {
     } else {
         const double v = readNumber(KommaNaarPunt(trimBlanks(tekst)));
         waarde = v;
-        if (std::floor(v + 0.0001) != v) {
+        if (std::floor(v) != v) {  // not a whole number: no tolerance either side
             waarde = std::floor(v);
             G.InvoerFout = 1;
         } else if (v == 0) {

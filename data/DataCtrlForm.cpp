@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/MainWindowLink.h"
+#include "app/NumberedControls.h"
 #include "app/Forms.h"
 #include "app/ScreenTexts.h"
 #include "app/TabSets.h"
@@ -50,14 +51,7 @@ QFont fixedFont() {
     return f;
 }
 
-// A label or box with its string numbers for the control-text loop.
-template <class W>
-W* numbered(W* w, const char* name, int caption, int tooltip = 0) {
-    w->setObjectName(name);
-    if (caption > 0) w->setProperty("Tag", caption);
-    if (tooltip > 0) w->setToolTip(QString::number(tooltip));
-    return w;
-}
+using controls::numbered;
 
 }  // namespace
 

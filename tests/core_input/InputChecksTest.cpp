@@ -157,6 +157,8 @@ TEST_F(InputChecks, RangeChecksStoreTheValueSetTheCodeAndShowOneBox) {
         {Field::M, "2000", 0, 2000, 0, 0},
         {Field::M, "2.5", 0, 2, 1, 385},
         {Field::M, "1.5", 0, 1, 1, 385},
+        {Field::M, "9.99995", 0, 9, 1, 385},   // no tolerance on either side of a whole number
+        {Field::M, "10.00005", 0, 10, 1, 385},
         {Field::M, "2001", 0, 2001, 4, 380},
         {Field::M, "1E999", 0, DBL_MAX, 4, 380},
         {Field::M, "1", 0, 1, 3, 375},

@@ -291,9 +291,9 @@ TEST_F(LandTest, InfiniteAbove701) {
     EXPECT_EQ(ui.ucl.back(), "infinite");
 }
 
-// Confidences without a root used to widen the bracket for ever: 100 % (and
-// beyond) gives an infinite limit, 0 % (and below, or not a number) a refusal
-// with an empty UCL box; arguments outside the domain are refused as well.
+// Confidences without a root end the search at once: 100 % (and beyond) gives an
+// infinite limit, 0 % (and below, or not a number) a refusal with an empty UCL box;
+// arguments outside the domain are refused as well.
 TEST_F(LandTest, ConfidencesWithoutRoot) {
     EXPECT_EQ(LandC(0.5, 9, 1.0, 0.0, 100), LandOutcome::Infinite);
     EXPECT_EQ(G.LnUCL, std::numeric_limits<double>::infinity());

@@ -155,9 +155,9 @@ TEST_F(ShapiroWilkTest, CoefficientsKeptPerSampleSize) {
 }
 
 // The refusals: W = 0 and PW = 1 with a code of 3 or more, which the plot
-// shows as "not possible". Fewer than three values (sample or tested) used to
-// leave the caller's code 0 and so read as a perfect fit; a run without spread
-// used to divide by zero.
+// shows as "not possible". Fewer than three values (sample or tested) are refused
+// with a code of their own, never read as a perfect fit; a run without spread gets
+// the no-spread code.
 TEST_F(ShapiroWilkTest, RefusalCodes) {
     struct Case {
         const char* what;

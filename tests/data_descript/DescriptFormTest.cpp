@@ -343,8 +343,8 @@ TEST_F(DescriptWindow, DensityPictureToggle) {
 }
 
 TEST_F(DescriptWindow, ToolsHandOverSelectsTheTargetTabByKey) {
-    // With a fixed tab position, mode "R" with M = 2 would pass through the mean window for
-    // the tests and through the comparison window for Jahr and Land.
+    // The target tab is found by its key whatever its position: in mode "R" with M = 2 the
+    // hand-over passes through no other window.
     const struct {
         const char* mode;
         double M;

@@ -23,7 +23,7 @@ TEST(TvmReader, LineEnds) {
     EXPECT_EQ(tvmLines("5\r\n3"), (V{"5", "3"}));
     EXPECT_EQ(tvmLines("5\r3\r"), (V{"5", "3"}));
     EXPECT_EQ(tvmLines("5\r\n3\r\n\r\n"), (V{"5", "3", ""}));
-    // A line feed alone ends a line too (it used to be kept inside the line).
+    // A line feed alone ends a line too; it is never kept inside the line.
     EXPECT_EQ(tvmLines("5\n3\n"), (V{"5", "3"}));
     EXPECT_EQ(tvmLines("5\r\r3"), (V{"5", "", "3"}));
     EXPECT_EQ(tvmLines("1\n2\r\n3\r4"), (V{"1", "2", "3", "4"}));
