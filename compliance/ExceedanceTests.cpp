@@ -10,6 +10,7 @@
 #include "core/NonCentralT.h"
 #include "core/NormalDistribution.h"
 #include "core/StringTable.h"
+#include "data/DescriptStats.h"
 
 namespace {
 
@@ -422,12 +423,9 @@ SampleLabels SampleLabelsOf(const GlobalBAS& g) {
     if (g.RegressieSchatting) {
         s.frameCaption = res(2832);
         s.frameHelp = 101210;
-        // The word "estimate": string 1760 without its last two characters.
-        const std::string word = res(1760);
-        const std::string t = trimBlanks(word);
-        const std::string estimate = word.substr(0, t.size() >= 2 ? t.size() - 2 : 0);
-        s.gmCaption = g.DetectieTekst + " Rankit " + estimate + " GMg=";
-        s.gsdCaption = g.DetectieTekst + " Rankit " + estimate + " GSDg=";
+        const RankitCaptions captions = rankitCaptions(g.DetectieTekst);
+        s.gmCaption = captions.gm;
+        s.gsdCaption = captions.gsd;
     } else {
         s.frameCaption = res(2830);
         s.frameHelp = 101050;

@@ -16,13 +16,6 @@ size_t trimmedLength(const std::string& s) {
     return s.find_last_not_of(' ') - first + 1;
 }
 
-// The word of the regression labels: string 1760 ("estimates:") less its last two
-// characters.
-std::string rankitWord() {
-    const std::string s = LoadResString(1760);
-    const size_t L = trimmedLength(s);
-    return L >= 2 ? s.substr(0, L - 2) : std::string();
-}
 
 // Every value C(1..M) is above 0.
 bool valuesAboveZero() {
@@ -98,9 +91,9 @@ DescriptView BerekenDescriptief() {
         v.descriptCaption = LoadResString(2002);
         v.descriptTooltip = LoadResString(2003);
         v.descriptHelp = 101210;
-        const std::string T = rankitWord();
-        v.gmCaption = G.DetectieTekst + " Rankit " + T + " GMg=";
-        v.gsdCaption = G.DetectieTekst + " Rankit " + T + " GSDg=";
+        const RankitCaptions captions = rankitCaptions(G.DetectieTekst);
+        v.gmCaption = captions.gm;
+        v.gsdCaption = captions.gsd;
         // GM and GSD stay as the plot's regression left them.
     } else {
         v.descriptCaption = LoadResString(2000);
@@ -245,4 +238,11 @@ LogBlock DescriptiveReportLines(const GlobalBAS& g, const DescriptShown& t) {
         b.push_back(LogLine().tab(15).text(t.sdlinCaption).tab(60).text(t.sdlinText).tab(85).text(unit));
     appendDetectionLines(b, g, t, t.degreesCaption + t.degreesText);
     return b;
+}
+
+RankitCaptions rankitCaptions(const std::string& detectieTekst) {
+    const std::string s = LoadResString(1760);
+    const size_t L = trimmedLength(s);
+    const std::string head = detectieTekst + " Rankit " + (L >= 2 ? s.substr(0, L - 2) : std::string());
+    return {head + " GMg=", head + " GSDg="};
 }

@@ -11,6 +11,15 @@
 
 struct GlobalBAS;
 
+// The GM and GSD captions of estimates taken from the plot's regression line:
+// `DetectieTekst`, " Rankit ", the word of string 1760 ("estimates:") less its last two
+// characters, then " GMg=" or " GSDg=". Shared by every window that shows GM and GSD.
+struct RankitCaptions {
+    std::string gm;
+    std::string gsd;
+};
+RankitCaptions rankitCaptions(const std::string& detectieTekst);
+
 // What one activation puts on the window.
 struct DescriptView {
     // Identification.

@@ -7,6 +7,7 @@
 #include "core/Distributions.h"
 #include "core/GlobalBAS.h"
 #include "core/StringTable.h"
+#include "data/DescriptStats.h"
 
 namespace {
 
@@ -24,11 +25,9 @@ CurrentSampleView CurrentSample(const GlobalBAS& g) {
     if (g.RegressieSchatting) {
         v.frameTooltip = LoadResString(2832);
         v.frameHelp = 101050;
-        std::string estimate = LoadResString(1760);  // "estimates:" less its last two characters
-        estimate.resize(estimate.size() >= 2 ? estimate.size() - 2 : 0);
-        const std::string head = g.DetectieTekst + " Rankit " + estimate;
-        v.gmCaption = head + " GMg=";
-        v.gsdCaption = head + " GSDg=";
+        const RankitCaptions captions = rankitCaptions(g.DetectieTekst);
+        v.gmCaption = captions.gm;
+        v.gsdCaption = captions.gsd;
     } else {
         v.frameTooltip = LoadResString(2830);
         v.frameHelp = 101210;

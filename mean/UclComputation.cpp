@@ -10,6 +10,7 @@
 #include "core/InputChecks.h"
 #include "core/ResultStamp.h"
 #include "core/StringTable.h"
+#include "data/DescriptStats.h"
 
 namespace {
 
@@ -47,11 +48,9 @@ UclView BerekenUclView(GlobalBAS& g) {
     if (v.regression) {
         v.frameCaption = LoadResString(2832);
         v.frameHelp = 101210;
-        // "estimates:" without its colon and last letter.
-        const std::string e = trimBlanks(LoadResString(1760));
-        const std::string estimate = e.size() >= 2 ? e.substr(0, e.size() - 2) : std::string();
-        v.gmuCaption = g.DetectieTekst + " Rankit " + estimate + " GMg=";
-        v.gsdCaption = g.DetectieTekst + " Rankit " + estimate + " GSDg=";
+        const RankitCaptions captions = rankitCaptions(g.DetectieTekst);
+        v.gmuCaption = captions.gm;
+        v.gsdCaption = captions.gsd;
     } else {
         v.frameCaption = LoadResString(2830);
         v.frameHelp = 101050;
