@@ -327,6 +327,7 @@ void BasisForm::BasisStatus() {
         IdentFrame->setVisible(false);
         NameTxB->setReadOnly(false);
         SampSizTxB->setReadOnly(false);
+        SampSize_UpD->setEnabled(true);
         MenuTools->menuAction()->setVisible(false);
         update();
         return;
@@ -336,7 +337,8 @@ void BasisForm::BasisStatus() {
     if (v.cmdContinuVisible) CmdContinu->setVisible(*v.cmdContinuVisible);
     NameTxB->setReadOnly(false);
     if (v.nameBoxShown) NameTxB->setVisible(true);
-    SampSizTxB->setReadOnly(false);
+    SampSizTxB->setReadOnly(v.sampSizLocked);
+    SampSize_UpD->setEnabled(!v.sampSizLocked);
     NameTxB->setText(qs(v.nameText));
     SampSizTxB->setText(qs(v.sampSizText));
     // The arrows step from the size shown.
@@ -444,12 +446,13 @@ void BasisForm::SampSizTxB_GotFocus() {
 
 void BasisForm::SampSizTxB_KeyPress(int key) {
     if (key != 9 && key != 13) return;
+    if (SampSizTxB->isReadOnly()) return;  // the size of the values shown: nothing to check
     ControleM(trimBlanks(SampSizTxB->text().toStdString()), G.M);
     BasisStatus();
 }
 
 void BasisForm::SampSizTxB_LostFocus() {
-    if (G.Naam.empty()) return;
+    if (G.Naam.empty() || SampSizTxB->isReadOnly()) return;
     ControleM(trimBlanks(SampSizTxB->text().toStdString()), G.M);
     BasisStatus();
     if (G.M < 2 || G.M > 2000) SampSizTxB->setFocus(Qt::OtherFocusReason);
@@ -634,6 +637,7 @@ void BasisForm::Sluiten() {
     NameTxB->setReadOnly(false);
     if (!SampSizTxB->text().isEmpty()) SampSizTxB->clear();
     SampSizTxB->setReadOnly(false);
+    SampSize_UpD->setEnabled(true);
     DescriptFrame->setVisible(false);
     DegreesLbl[1]->clear();
     if (!GMTxB->text().isEmpty()) GMTxB->clear();

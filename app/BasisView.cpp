@@ -1,5 +1,7 @@
 #include "app/BasisView.h"
 
+#include <algorithm>
+
 #include "core/DisplayPattern.h"
 #include "core/Estimators.h"
 #include "core/GlobalBAS.h"
@@ -16,6 +18,15 @@ void settleMainWindowState(GlobalBAS& g) {
     if (g.InvoerModus == "D" && g.BasisOK) Vrijheidsgraden(g);
 }
 
+bool sampleSizeTypable(const GlobalBAS& g) {
+    if (g.InvoerModus != "R") return true;
+    if (!g.NewTvmFile) return false;
+    const size_t held = g.C.empty() ? 0 : std::min(g.C.size() - 1, g.M > 0 ? static_cast<size_t>(g.M) : 0);
+    for (size_t k = 1; k <= held; ++k)
+        if (g.C[k] != 0) return false;
+    return true;
+}
+
 BasisView basisView(const GlobalBAS& g) {
     BasisView v;
     v.menuToolsVisible = true;
@@ -26,6 +37,7 @@ BasisView basisView(const GlobalBAS& g) {
     v.modeChosen = true;
     v.identVisible = true;
     v.nameText = g.Naam;
+    v.sampSizLocked = !sampleSizeTypable(g);
     if (g.M >= 2 && g.M <= 2000) v.upDownValue = static_cast<int>(g.M);
 
     if (g.InvoerModus == "D") {

@@ -29,6 +29,8 @@ struct BasisView {
     std::string nameText;
     std::string sampSizText;
     std::optional<int> upDownValue;
+    // The size box and its arrows take no typing (sampleSizeTypable).
+    bool sampSizLocked = false;
     // Known statistics: GM and GSD boxes (empty when the value is not valid).
     std::optional<std::string> gmText;
     std::optional<std::string> gsdText;
@@ -47,6 +49,12 @@ struct BasisView {
 };
 
 BasisView basisView(const GlobalBAS& g);
+
+// Whether the sample-size box takes typing. With known statistics it always does. With raw data
+// only for a new series whose grid holds no value yet (all its rows 0): its size sets the grid's
+// rows. The size of a series read from a file or typed into the grid is its number of values,
+// shown and locked, so that no statistic is computed for a size the values do not have.
+bool sampleSizeTypable(const GlobalBAS& g);
 
 // The data half of closing a data set, up to the return to the raw-data option: name, size, mode,
 // the raw series (when the mode was "R"), readiness flags (StatusBepalen first while the limit

@@ -42,15 +42,19 @@ bool plotOffered(double M, bool gmgsdOk, bool newTvmFile) {
 std::vector<std::string_view> keysOf(TabSet set, double M, bool gmgsdOk, bool newTvmFile) {
     using namespace tabkey;
     const bool plot = plotOffered(M, gmgsdOk, newTvmFile);
+    // A series holding a value not above 0 has no figures yet: no descriptive statistics of it.
+    const bool descript = !newTvmFile;
     std::vector<std::string_view> k;
     switch (set) {
     case TabSet::RFull:
-        k = {Basis, Raw, Grenzen, Descript};
+        k = {Basis, Raw, Grenzen};
+        if (descript) k.push_back(Descript);
         if (plot) k.push_back(Plot);
         k.insert(k.end(), {Extrapolation, Mean, Compare});
         break;
     case TabSet::RReduced:
-        k = {Basis, Raw, Grenzen, Descript};
+        k = {Basis, Raw, Grenzen};
+        if (descript) k.push_back(Descript);
         if (plot) k.push_back(Plot);
         k.push_back(Compare);
         break;

@@ -42,8 +42,8 @@ std::optional<FrameKind> tabTarget(std::string_view key);
 std::string_view ownTabKey(FrameKind window);
 
 enum class TabSet {
-    RFull,     // basis, raw, grenzen, descript, plot (M > 2), extrapolation, mean, Compare
-    RReduced,  // basis, raw, grenzen, descript, plot (M > 2), Compare
+    RFull,     // basis, raw, grenzen, descript (no typed value <= 0), plot (M > 2), extrapolation, mean, Compare
+    RReduced,  // basis, raw, grenzen, descript (no typed value <= 0), plot (M > 2), Compare
     RNew,      // main window, new series: basis, raw, and with GMGSDOK grenzen, Compare
     RNewData,  // raw-data window, new series: basis, raw, grenzen, and with GMGSDOK Compare
     DFull,     // basis, grenzen, descript, extrapolation, mean, Compare
@@ -55,8 +55,9 @@ enum class TabSet {
 // value of 0 or less (a series being typed in).
 bool plotOffered(double M, bool gmgsdOk, bool newTvmFile);
 
-// The tabs of a set, in order. The plot tab follows `plotOffered`; `gmgsdOk` also
-// decides the optional tabs of the new-series sets.
+// The tabs of a set, in order. The plot tab follows `plotOffered`; the descriptive tab of the
+// raw-data sets is left out while `newTvmFile` (a value not above 0 in the series); `gmgsdOk`
+// also decides the optional tabs of the new-series sets.
 std::vector<TabDef> tabsOf(TabSet set, double M, bool gmgsdOk, bool newTvmFile);
 // Keys of the tabs of a set, in order (for tests and lookups).
 std::vector<std::string_view> keysOf(TabSet set, double M, bool gmgsdOk, bool newTvmFile);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/BasisView.h"
 #include "core/DisplayPattern.h"
@@ -257,4 +258,39 @@ TEST(BasisView, ClosingWithoutAValidLimitLeavesUAndDAlone) {
     closeDataSet(g);
     EXPECT_EQ(g.AlphaU, 0) << "no readiness computation without a valid limit value";
     EXPECT_FALSE(g.TvmVal.has_value());
+}
+
+// The size box takes typing with known statistics, and with raw data only for a new series whose
+// grid holds no value yet; a series read or typed has the size of its values.
+TEST(BasisView, SizeBoxLockedForASeriesWithValues) {
+    const struct {
+        const char* what;
+        std::string mode;
+        bool newSeries;
+        std::vector<double> C;  // C(0..)
+        double M;
+        bool typable;
+    } cases[] = {
+        {"known statistics", "D", false, {0}, 10, true},
+        {"no mode", "", false, {0}, 0, true},
+        {"read from a file", "R", false, {4, 3, 5}, 2, false},
+        {"new series, before Continue", "R", true, {0}, 10, true},
+        {"new series, rows still empty", "R", true, {0, 0, 0, 0}, 3, true},
+        {"new series, one value typed", "R", true, {0, 0, 7, 0}, 3, false},
+        {"new series, all typed", "R", false, {3, 1, 3, 5}, 3, false},
+        {"new series, value beyond M ignored", "R", true, {0, 0, 0, 9}, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GlobalBAS g;
+        g.InvoerModus = c.mode;
+        g.Naam = "a";
+        g.NewTvmFile = c.newSeries;
+        g.C = c.C;
+        g.M = c.M;
+        EXPECT_EQ(sampleSizeTypable(g), c.typable);
+        if (!c.mode.empty()) {
+            EXPECT_EQ(basisView(g).sampSizLocked, !c.typable);
+        }
+    }
 }

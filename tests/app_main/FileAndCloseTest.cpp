@@ -5,7 +5,11 @@
 #include <cmath>
 
 #include "data/DataCtrlForm.h"
+#include "core/InputChecks.h"
+#include "core/DisplayPattern.h"
+#include "data/DescriptForm.h"
 #include "platform/Help.h"
+#include "platform/UpDownControl.h"
 #include "support/gui_ScriptedDialogs.h"
 
 namespace {
@@ -83,6 +87,68 @@ TEST_F(FileTest, OpenAcceptedFile) {
     messages.answer(MsgAnswer::Ok);
     b.MenuOpen->trigger();
     EXPECT_EQ(dialogs.last().file.fileName, path);
+}
+
+// The size of a series read from a file is its number of values: the size box shows it and takes
+// no typing, so the descriptive window never pairs another M with these values (nor keeps the
+// figures of the file opened before).
+TEST_F(FileTest, SizeOfAReadSeriesIsLocked) {
+    BasisForm& b = form();
+    QByteArray fifteen;
+    for (int k = 1; k <= 15; ++k) fifteen += QByteArray::number(k * k * 7) + "\r\n";
+    dialogs.answerFile(fixture("fifteen.tvm", fifteen));
+    b.MenuOpen->trigger();
+    ASSERT_EQ(G.M, 15);
+    dataCtrlForm().selectTabByKey("descript");
+    dialogs.answerFile(fixture("two.tvm", "3\r\n5\r\n"));
+    b.TvmOpen();
+    ASSERT_EQ(G.M, 2);
+    dataCtrlForm().selectTabByKey("basis");
+    ASSERT_TRUE(b.isVisible());
+    activate();
+    EXPECT_TRUE(b.SampSizTxB->isReadOnly());
+    EXPECT_FALSE(b.SampSize_UpD->isEnabled());
+    typeAndEnter(b.SampSizTxB, "10");
+    EXPECT_EQ(G.M, 2);
+    EXPECT_EQ(b.SampSizTxB->text().trimmed(), "2");
+    QTest::keyClick(b.SampSizTxB, Qt::Key_Tab);
+    EXPECT_EQ(G.M, 2);
+    EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.texts()[0] : "");
+
+    b.selectTabByKey("descript");
+    DescriptForm& d = descriptForm();
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(d.SampSizTxB->text().trimmed(), "2");
+    EXPECT_EQ(d.AmlinTxb->text().trimmed(), "4") << "the mean of 3 and 5";
+    EXPECT_EQ(d.SDlinTxb->text().trimmed(), QString::fromStdString(trimBlanks(displayNumber(std::sqrt(2.0)))));
+
+    // Closing the data set unlocks the box for the next one.
+    d.MenuClose->trigger();
+    EXPECT_FALSE(b.SampSizTxB->isReadOnly());
+    EXPECT_TRUE(b.SampSize_UpD->isEnabled());
+}
+
+// A new series: its size is typed until the grid holds a value, then locked.
+TEST_F(FileTest, SizeOfANewSeriesIsTypedUntilTheGridHoldsAValue) {
+    BasisForm& b = form();
+    b.MenuNewTvmFil->trigger();
+    typeAndTab(b.NameTxB, "Series");
+    typeAndTab(b.SampSizTxB, "3");
+    EXPECT_FALSE(b.SampSizTxB->isReadOnly());
+    QTest::mouseClick(b.CmdContinu, Qt::LeftButton);
+    ASSERT_TRUE(dataCtrlForm().isVisible());
+    dataCtrlForm().selectTabByKey("basis");
+    activate();
+    EXPECT_FALSE(b.SampSizTxB->isReadOnly()) << "no value typed yet";
+    b.SampSizTxB->setText("4");  // typed and left
+    b.SampSizTxB_LostFocus();
+    EXPECT_EQ(G.M, 4);
+    QTest::mouseClick(b.CmdContinu, Qt::LeftButton);
+    EXPECT_EQ(dataCtrlForm().RowCount(), 4);
+    G.C[2] = 7;  // a value typed into the grid
+    dataCtrlForm().selectTabByKey("basis");
+    EXPECT_TRUE(b.SampSizTxB->isReadOnly());
+    EXPECT_EQ(b.SampSizTxB->text().trimmed(), "4");
 }
 
 TEST_F(FileTest, RefusedFilesKeepTheDataSet) {

@@ -144,8 +144,8 @@ TEST_F(MainWindowTest, TabSetByState) {
         {"R", "a.tvm", 2, 2, 2.5, false, {}, {"basis", "raw", "grenzen", "descript", "Compare"}},
         {"R", "New", 5, 0, 0, true, {}, {"basis", "raw"}},
         {"R", "New", 5, 2, 2.5, true, {}, {"basis", "raw", "grenzen", "Compare"}},
-        // A series still being typed is not offered the plot.
-        {"R", "New", 5, 0, 0, true, 5.0, rFull2},
+        // A series still being typed is offered neither the plot nor its descriptive statistics.
+        {"R", "New", 5, 0, 0, true, 5.0, {"basis", "raw", "grenzen", "extrapolation", "mean", "Compare"}},
         {"R", "New", 1, 0, 0, true, {}, {}},
         {"R", "a.tvm", 5, 0, 0, false, 5.0, {}},
     };
@@ -534,8 +534,9 @@ TEST_F(MainWindowTest, NewSeriesAndContinue) {
     typeAndTab(b.NameTxB, "Series");
     typeAndTab(b.SampSizTxB, "4");
     EXPECT_FALSE(b.CmdContinu->isHidden());
-    EXPECT_EQ(tabKeys(), (QStringList{"basis", "raw", "grenzen", "descript", "extrapolation", "mean", "Compare"}))
-        << "the limit value counts as valid (1.0) by now; no plot while the series is typed";
+    EXPECT_EQ(tabKeys(), (QStringList{"basis", "raw", "grenzen", "extrapolation", "mean", "Compare"}))
+        << "the limit value counts as valid (1.0) by now; no plot and no descriptive statistics while the "
+           "series is typed";
     G.C = {0, 7};  // a value typed before is kept
     QTest::mouseClick(b.CmdContinu, Qt::LeftButton);
     ASSERT_EQ(G.C.size(), 5u);

@@ -40,7 +40,9 @@ TEST(TabSets, SetsInOrder) {
         // (no spread) or with a value of 0 or less.
         {TabSet::RFull, 2001, true, {"basis", "raw", "grenzen", "descript", "extrapolation", "mean", "Compare"}},
         {TabSet::RReduced, 10, false, {"basis", "raw", "grenzen", "descript", "Compare"}},
-        {TabSet::RFull, 10, true, {"basis", "raw", "grenzen", "descript", "extrapolation", "mean", "Compare"}, true},
+        // A value of 0 or less: no descriptive statistics either.
+        {TabSet::RFull, 10, true, {"basis", "raw", "grenzen", "extrapolation", "mean", "Compare"}, true},
+        {TabSet::RReduced, 10, true, {"basis", "raw", "grenzen", "Compare"}, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(keysOf(c.set, c.M, c.gmgsd, c.newTvm), c.keys) << static_cast<int>(c.set) << " M=" << c.M;

@@ -171,7 +171,8 @@ TEST_F(DescriptWindow, NoPlotForMoreThan2000ValuesOrAValueNotAboveZero) {
     G.NewTvmFile = true;
     G.TestsBeschikbaar = false;
     activate();
-    EXPECT_EQ(keys(f.TabDescrip), QStringList({"basis", "raw", "grenzen", "descript", "Compare"}));
+    EXPECT_EQ(keys(f.TabDescrip), QStringList({"basis", "raw", "grenzen", "Compare"}))
+        << "a series holding a 0 has no figures to describe";
     EXPECT_FALSE(f.MenuPlot->isVisible());
 
     G.C[4] = 0.8;

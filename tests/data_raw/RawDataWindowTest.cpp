@@ -26,6 +26,7 @@
 #include "core/DisplayPattern.h"
 #include "core/GlobalBAS.h"
 #include "data/DataCtrlForm.h"
+#include "data/DescriptForm.h"
 #include "data/LogFile.h"
 #include "data/MeasurementGrid.h"
 #include "data/MeasurementRows.h"
@@ -625,6 +626,33 @@ TEST_F(RawDataWindow, NoPlotAboveTwoThousandValues) {
     QTest::keyClick(w.DBGridTvm, Qt::Key_Delete);
     EXPECT_EQ(G.M, 2000);
     EXPECT_TRUE(tabKeys(w).contains("plot"));
+}
+
+// While the series holds a value not above 0 (rows of a new series still empty) there is no
+// descriptive-statistics tab in any strip; once every value is typed it is offered and shows the
+// figures of these values.
+TEST_F(RawDataWindow, NoDescriptiveStatisticsOfASeriesBeingTyped) {
+    G.TvmVal = 5.0;  // a valid limit value: the full set
+    newSeries(3);
+    DataCtrlForm& w = shown();
+    typeCell(w, 0, "5");
+    typeCell(w, 1, "1");
+    EXPECT_TRUE(G.NewTvmFile);
+    EXPECT_FALSE(tabKeys(w).contains("descript"));
+    EXPECT_FALSE(w.selectTabByKey("descript"));
+    w.selectTabByKey("basis");
+    ASSERT_EQ(activeForm(), static_cast<AnalysisWindow*>(&basisForm()));
+    EXPECT_NE(basisForm().TabBasisForm->indexOfKey("extrapolation"), -1);
+    EXPECT_EQ(basisForm().TabBasisForm->indexOfKey("descript"), -1) << "the main window's strip too";
+    activeForm()->selectTabByKey("raw");
+    ASSERT_EQ(activeForm(), static_cast<AnalysisWindow*>(&w));
+    typeCell(w, 2, "3");
+    ASSERT_FALSE(G.NewTvmFile);
+    ASSERT_TRUE(w.selectTabByKey("descript"));
+    ASSERT_EQ(activeForm(), static_cast<AnalysisWindow*>(&descriptForm()));
+    EXPECT_NEAR(G.GM, std::cbrt(15.0), 1e-12);
+    EXPECT_EQ(descriptForm().AmlinTxb->text().trimmed(), "3");
+    EXPECT_EQ(messages.count(), 0u);
 }
 
 TEST_F(RawDataWindow, TabSetWithAValidLimitValue) {
