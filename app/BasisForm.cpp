@@ -155,6 +155,10 @@ void BasisForm::buildControls() {
     SampSize_UpD->setToolTip("press arrows to increase/decrease ");
     twips::setGeometryTwips(SampSize_UpD, 4320, 980, 255, 345);
     connect(SampSize_UpD, &platform::UpDownControl::changed, this, [this](int) { SampSize_UpD_Change(); });
+    // The arrows step from what the user typed, not from the size shown before.
+    connect(SampSizTxB, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (const std::optional<int> typed = typedSampleSize(text.toStdString())) SampSize_UpD->setTypedValue(*typed);
+    });
     CmdContinu = controls::numbered(new QPushButton(IdentFrame), "CmdContinu", 96, 97);
     twips::setGeometryTwips(CmdContinu, 8760, 900, 1800, 495);
     connect(CmdContinu, &QPushButton::clicked, this, [this] { CmdContinu_Click(); });
@@ -478,10 +482,7 @@ void BasisForm::statisticLeave(QLineEdit* box, double& field, bool gsd) {
         ControleGSD(text, field);
     else
         ControleGM(text, field);
-    if (G.InvoerModus == "D") {
-        const int length = static_cast<int>(plainNumberText(field).size());
-        if (G.AantalCijfers < length) G.AantalCijfers = length;
-    }
+    RaiseTypedPrecision(G, field);
     BasisStatus();
 }
 

@@ -19,8 +19,8 @@
 #include <limits>
 
 #include "app/DensityPicture.h"
-#include "app/HelpContexts.h"
 #include "app/Forms.h"
+#include "app/HelpContexts.h"
 #include "app/MainWindowLink.h"
 #include "core/GlobalBAS.h"
 #include "core/MessageBox.h"

@@ -21,8 +21,9 @@
 // - The tab strip is rebuilt by buildTabs() with its signals blocked; selectTab()/selectTabByKey() from
 //   code run the tab-click handling at once (nested), a user's click runs it through the strip.
 // - The tab-click navigation, its guards and the clearing of `Methode` come from the window's
-//   FrameKind (navigationRules(), app/Navigation.h), by the clicked tab's key; the hooks tabClickFirst(), beforeRawDataTab(), noMatchTab() and
-//   the virtual menu handlers are what a window customises.
+//   FrameKind (navigationRules(), app/Navigation.h), by the clicked tab's key; the hooks
+//   tabClickFirst(), beforeRawDataTab(), noMatchTab() and the virtual menu handlers are what a
+//   window customises.
 // - Menus: buildStandardMenus() or the blocks buildFileMenu()/buildToolsMenu()/buildHelpMenu() and
 //   addMenu()/addEntry(); entries hold their string numbers ("Tag") until the control-text loop runs.
 //   Forwarded entries (Close all data, Exit, Help) call the main window; addMenuVerd() adds the

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "CoreUi.h"
+#include "DisplayPattern.h"
 #include "GlobalBAS.h"
 #include "MessageBox.h"
 #include "StringTable.h"
@@ -267,7 +268,21 @@ void ControleGSD(std::string_view Tekst, double& Waarde) {
                [&](double v) { Waarde = v; });
 }
 
+void RaiseTypedPrecision(GlobalBAS& g, double value) {
+    if (g.InvoerModus != "D" || g.InvoerFout != 0) return;
+    const int length = static_cast<int>(plainNumberText(value).size());
+    if (g.AantalCijfers < length) g.AantalCijfers = length;
+}
+
 void ControleM(std::string_view Tekst, double& Waarde) { sampleSizeCheck(Tekst, Waarde, false); }
+
+std::optional<int> typedSampleSize(std::string_view text) {
+    const std::string t = trimBlanks(text);
+    if (t.empty()) return std::nullopt;
+    const double v = readNumber(KommaNaarPunt(t));
+    if (std::floor(v) != v || std::fabs(v) > 2147483647.0) return std::nullopt;
+    return static_cast<int>(v);
+}
 
 void ControleM2(std::string_view Tekst, double& Waarde) { sampleSizeCheck(Tekst, Waarde, true); }
 

@@ -43,8 +43,16 @@ void ControleOELV(std::string_view Tekst, std::optional<double>& Waarde);
 void ControleGM(std::string_view Tekst, double& Waarde);
 // Geometric standard deviation (GSD or GSDref), 1.001 to 1000; trimmed text.
 void ControleGSD(std::string_view Tekst, double& Waarde);
+// After a typed GM or GSD was checked, in mode "D": the display precision grows to the length
+// of the accepted value's plain text, so values show as many characters as the longest one
+// typed. A refused entry (InvoerFout not 0) leaves the precision as it was.
+void RaiseTypedPrecision(GlobalBAS& g, double value);
 // Sample size (M or Mref), a whole number 2 to 2000.
 void ControleM(std::string_view Tekst, double& Waarde);
+// The whole number a sample-size text holds (blanks around it ignored, comma or period as
+// decimal mark), as the up-down arrows step from it; nullopt for an empty text, one that is not
+// a whole number, or one beyond a 32-bit count. The value may lie outside 2..2000.
+std::optional<int> typedSampleSize(std::string_view text);
 // Reference sample size (Mref), a whole number 2 to 30000; an empty text
 // changes nothing and shows nothing.
 void ControleM2(std::string_view Tekst, double& Waarde);

@@ -29,6 +29,7 @@
 #include "data/RawSeries.h"
 #include "data/ReportMenu.h"
 #include "data/TvmWriter.h"
+#include "data/UnitList.h"
 #include "platform/BusyCursor.h"
 #include "platform/FieldVisits.h"
 #include "platform/FileDialogs.h"
@@ -40,7 +41,6 @@
 namespace {
 
 using platform::qs;
-using platform::res;
 using platform::str;
 
 double c(int k) { return G.C[static_cast<size_t>(k)]; }
@@ -76,13 +76,7 @@ DataCtrlForm::DataCtrlForm() : AnalysisWindow(FrameKind::DataCtrl, "DataCtrlForm
         const QSignalBlocker block(DetecChB);
         DetecChB->setChecked(false);
     }
-    {
-        const QSignalBlocker block(DimCbo);
-        DimCbo->clear();
-        for (int k = 0; k <= 6; ++k) DimCbo->addItem(res(310 + 2 * k));
-        DimCbo->setCurrentIndex(-1);
-        DimCbo->setEditText(res(308));
-    }
+    showUnit(std::string());
 
     platform::setHelpContext(this, 100030);
     platform::setHelpContext(DimCbo, 100110);
@@ -139,6 +133,13 @@ void DataCtrlForm::buildControls() {
         if (deleted) FitRegressionRange();
         gridRowsChanged();
     });
+    // The message of a refused value comes once the editor has closed (its focus must not
+    // commit the value a second time).
+    connect(model, &MeasurementGridModel::valueRefused, this, [this](int) {
+        QTimer::singleShot(0, this, [] {
+            MsgBox(GridValueRefusedMessage(), GridValueRefusedTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+        });
+    });
     connect(DBGridTvm->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex&, const QModelIndex&) { gridCurrentMoved(); });
 
@@ -148,8 +149,7 @@ void DataCtrlForm::buildControls() {
     DimLbl4 = numbered(new QLabel(DimFrm), "DimLbl(4)", 303, 309);
     twips::setGeometryTwips(DimLbl4, 120, 260, 1900, 300);
     DimCbo = numbered(new QComboBox(DimFrm), "DimCbo", 308, 309);
-    DimCbo->setEditable(true);
-    DimCbo->setInsertPolicy(QComboBox::NoInsert);
+    DimCbo->setEditable(false);  // a unit is chosen from the list; "Units" shows while none is
     twips::setGeometryTwips(DimCbo, 2100, 220, 2000, 330);
     connect(DimCbo, &QComboBox::activated, this, [this](int) { DimCbo_Click(); });
 
@@ -242,7 +242,7 @@ void DataCtrlForm::Form_Activate() {
     if (G.Dimensie.empty())
         G.Dimensie = LoadResString(314);
     else
-        DimCbo->setEditText(qs(G.Dimensie));
+        showUnit(G.Dimensie);
     if (G.SortOrder == "Onbekend") ShellSort(G.M, G.C, G.SortOrder);
     SampSzLbl[1]->setText(qs(displayNumber(G.M)));
 
@@ -250,6 +250,8 @@ void DataCtrlForm::Form_Activate() {
     DBGridTvm_Refresh();
     DBGridTvm->setCurrentIndex(DBGridTvm->gridModel()->index(0, ColConcentration));
     inCurrentMove_ = false;
+    // Typing goes into the current cell at once (a new series is typed from its first row).
+    DBGridTvm->setFocus(Qt::OtherFocusReason);
 
     if (BereikFout > 3) {
         MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::Exclamation);
@@ -271,7 +273,7 @@ void DataCtrlForm::DataCtrlStatus() {
     if (G.Dimensie.empty())
         G.Dimensie = LoadResString(314);
     else
-        DimCbo->setEditText(qs(G.Dimensie));
+        showUnit(G.Dimensie);
 
     // A value of 0 or less keeps the window in its typing state.
     const int m = heldValues(G);
@@ -319,6 +321,18 @@ void DataCtrlForm::DataCtrlStatus() {
 }
 
 // ---------------------------------------------------------------------------
+void DataCtrlForm::showUnit(const std::string& unit) {
+    const UnitList u = unitList(unit);
+    const QSignalBlocker block(DimCbo);
+    bool same = DimCbo->count() == static_cast<int>(u.entries.size());
+    for (int k = 0; same && k < DimCbo->count(); ++k) same = str(DimCbo->itemText(k)) == u.entries[static_cast<size_t>(k)];
+    if (!same) {
+        DimCbo->clear();
+        for (const std::string& e : u.entries) DimCbo->addItem(qs(e));
+    }
+    DimCbo->setCurrentIndex(u.current);
+}
+
 void DataCtrlForm::DimCbo_Click() {
     WindnrLbl->setText(QStringLiteral("3b"));
     G.Dimensie = str(DimCbo->currentText());
@@ -369,12 +383,14 @@ void DataCtrlForm::DetecChB_Click() {
 
 void DataCtrlForm::DetecLTxb_GotFocus() {
     DetecLTxb->setText(qs(displayNumber(G.DetecOnderGrens)));
+    limitShown_[0] = str(DetecLTxb->text());
     DetecLTxb->selectAll();
     update();
 }
 
 void DataCtrlForm::DetecUTxb_GotFocus() {
     DetecUTxb->setText(qs(displayNumber(G.DetecBovenGrens)));
+    limitShown_[1] = str(DetecUTxb->text());
     DetecUTxb->selectAll();
     update();
 }
@@ -386,7 +402,14 @@ void DataCtrlForm::limitLeft(bool lower) {
     if (inLimitLeave_) return;
     inLimitLeave_ = true;
     QLineEdit* box = lower ? DetecLTxb : DetecUTxb;
-    double g = readNumber(KommaNaarPunt(trimBlanks(str(box->text()))));
+    const std::optional<double> typed = TypedLimit(limitShown_[lower ? 0 : 1], str(box->text()));
+    if (!typed) {
+        // Not changed: the stored limit stays exactly as it is, without a check.
+        box->setText(qs(displayNumber(lower ? G.DetecOnderGrens : G.DetecBovenGrens)));
+        inLimitLeave_ = false;
+        return;
+    }
+    double g = *typed;
     if (lower)
         ControleOndergrens(g);
     else

@@ -92,6 +92,7 @@ private:
     void buildControls();
     void buildMenus();
     void showDetection();
+    void showUnit(const std::string& unit);  // the unit list shows this unit
     void limitLeft(bool lower);
     void gridRowsChanged();
     void gridCurrentMoved();
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<platform::FieldVisits> visits_;
     std::string countCaption_;     // DegreesLbl(0) as the string table holds it
     std::string lastSaveName_;     // the name chosen in the save dialog last time
+    std::string limitShown_[2];    // the LOQ and URR texts the boxes showed on entry
     bool inLimitLeave_ = false;
     bool inCurrentMove_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/DisplayPattern.h"
 #include "core/GlobalBAS.h"
+#include "core/InputChecks.h"
 #include "core/StringTable.h"
 
 namespace {
@@ -20,6 +21,12 @@ double c(int k) { return G.C[static_cast<size_t>(k)]; }
 }  // namespace
 
 std::string CandidateText(double g) { return strText(g); }
+
+std::optional<double> TypedLimit(std::string_view shown, std::string_view typed) {
+    const std::string text = trimBlanks(typed);
+    if (text == trimBlanks(shown)) return std::nullopt;
+    return readNumber(KommaNaarPunt(text));
+}
 
 int LoqIndex(double loq) {
     const int m = seriesSize();

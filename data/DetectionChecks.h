@@ -11,7 +11,9 @@
 // least two values: 1 <= IndexOnder < IndexBoven <= M.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 // Which limit a recount of the range belongs to.
 enum class RangeSide { Unknown, Lower, Upper };
@@ -35,3 +37,9 @@ int UrrIndex(double urr);
 // The candidate's text at the head of a correction message: a blank before a
 // value of zero or more, the number's plain text.
 std::string CandidateText(double g);
+
+// The candidate limit of a LOQ or URR box being left. Nullopt when the box still holds the text
+// it showed on entry (blanks around it aside): the stored limit is kept exactly, unchecked,
+// although its shown text may be rounded. Otherwise the number of the typed text, with a comma
+// or period as decimal mark; a text without a leading number gives 0.
+std::optional<double> TypedLimit(std::string_view shown, std::string_view typed);

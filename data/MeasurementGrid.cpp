@@ -64,9 +64,16 @@ bool MeasurementGridModel::setData(const QModelIndex& index, const QVariant& val
     if (!index.isValid() || role != Qt::EditRole || index.column() != ColConcentration) return false;
     const std::string text = value.toString().toStdString();
     const int row = index.row();
+    lastRefused_ = false;
+    if (row == rows_ && trimBlanks(text).empty()) return false;  // the new row left empty: nothing to add
+    if (row <= rows_ && !GridValueOf(text)) {
+        lastRefused_ = true;
+        emit valueRefused(row);
+        return false;
+    }
     if (row == rows_) {
         beginInsertRows({}, rows_, rows_);
-        const int added = AddGridRow(trimBlanks(text));
+        const int added = AddGridRow(text);
         rows_ = static_cast<int>(G.M);
         endInsertRows();
         emit rowAdded(added);
@@ -110,7 +117,10 @@ MeasurementGridView::MeasurementGridView(QWidget* parent) : QTableView(parent) {
     setFont(cellFont());
     horizontalHeader()->setFont(headerFont());
     static const double widths[ColCount] = {800, 700, 2700, 1000};
-    for (int c = 0; c < ColCount; ++c) setColumnWidth(c, twips::toPixels(widths[c]));
+    // Each column at least as wide as its header text, so that no header is cut (on screen and in
+    // the printed grid, which is the grid's picture).
+    for (int c = 0; c < ColCount; ++c)
+        setColumnWidth(c, std::max(twips::toPixels(widths[c]), horizontalHeader()->sectionSizeHint(c)));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);  // row heights may be resized
     verticalHeader()->setDefaultSectionSize(twips::toPixels(255));
@@ -137,4 +147,13 @@ void MeasurementGridView::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QTableView::keyPressEvent(e);
+}
+
+void MeasurementGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const QModelIndex at = currentIndex();
+    QTableView::closeEditor(editor, hint);
+    // A refused value keeps the cell current, for the value to be typed again.
+    if (hint != QAbstractItemDelegate::SubmitModelCache || !at.isValid() || model_->lastEditRefused()) return;
+    const int next = at.row() + 1;
+    if (next < model_->rowCount()) setCurrentIndex(model_->index(next, ColConcentration));
 }

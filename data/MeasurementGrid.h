@@ -30,14 +30,18 @@ public:
     void resetRows();
     // Every cell shown again (the values may have been re-sorted).
     void refreshCells();
+    // Whether the last edit's value was refused (the cell kept its old value).
+    bool lastEditRefused() const { return lastRefused_; }
 
 signals:
     void rowWritten(int row);    // an edited Concentration cell was stored
     void rowAdded(int row);      // a value typed into the new row was appended
     void rowDeleted(int row, bool deleted);  // a deletion was asked; refused when !deleted
+    void valueRefused(int row);  // a typed value outside 1E-10..1E+10 was not stored
 
 private:
     int rows_ = 0;
+    bool lastRefused_ = false;
 };
 
 class MeasurementGridView : public QTableView {
@@ -50,6 +54,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Enter commits the value and makes the next row's Concentration cell current.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     MeasurementGridModel* model_;

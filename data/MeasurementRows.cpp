@@ -5,6 +5,7 @@
 #include "core/DisplayPattern.h"
 #include "core/GlobalBAS.h"
 #include "core/InputChecks.h"
+#include "core/StringTable.h"
 #include "data/DetectionChecks.h"
 
 namespace {
@@ -44,21 +45,35 @@ std::optional<std::string> GridCellText(int row, int column) {
     }
 }
 
+std::optional<double> GridValueOf(std::string_view text) {
+    const std::string t = trimBlanks(text);
+    if (t.empty()) return std::nullopt;
+    const double v = readNumber(KommaNaarPunt(t));
+    if (!(v >= 1E-10 && v <= 1E+10)) return std::nullopt;
+    return v;
+}
+
+std::string GridValueRefusedMessage() { return "Enter a concentration between 1E-10 and 1E+10"; }
+std::string GridValueRefusedTitle() { return LoadResString(604); }
+
 bool StoreGridValue(int row, int column, std::string_view text) {
     if (column != ColConcentration) return false;
     if (row < 0 || row >= rowCount()) return false;
+    const std::optional<double> v = GridValueOf(text);
+    if (!v) return false;
     if (row + 1 >= static_cast<int>(G.C.size())) resizeSeries(rowCount());
-    G.C[static_cast<size_t>(row) + 1] = readNumber(KommaNaarPunt(text));
+    G.C[static_cast<size_t>(row) + 1] = *v;
     return true;
 }
 
 int AddGridRow(std::string_view text) {
+    if (!GridValueOf(text)) return -1;
     const int newRow = rowCount();
     const int m = newRow + 1;
     G.M = m;
     resizeSeries(m);
     G.C[static_cast<size_t>(m)] = 0.0;
-    StoreGridValue(newRow, ColConcentration, text.empty() ? std::string_view("0") : text);
+    StoreGridValue(newRow, ColConcentration, text);
     if (G.NewTvmFile ||
         (m >= 2 && G.C[static_cast<size_t>(m)] < G.C[static_cast<size_t>(m) - 1]))
         G.SortOrder = "Onbekend";

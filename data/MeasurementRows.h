@@ -21,14 +21,25 @@ std::string OperatorOf(const GlobalBAS& g, double value);
 // plain text when that is longer.
 std::optional<std::string> GridCellText(int row, int column);
 
-// Stores the typed text into C(row + 1) (comma or period as decimal mark; a
-// text without a leading number gives 0). false for a row outside the series
-// or another column than Concentration.
+// The value a Concentration cell takes from a typed text (comma or period as
+// decimal mark): one between 1E-10 and 1E+10, the bounds included, the range a
+// raw data file may hold. Nullopt for any other text: empty, not a number
+// (which reads as 0), 0 or less, or beyond the bounds; such a value is never
+// stored, so the series can always be saved and read back.
+std::optional<double> GridValueOf(std::string_view text);
+// The message and title of a refused cell value.
+std::string GridValueRefusedMessage();
+std::string GridValueRefusedTitle();
+
+// Stores the typed value into C(row + 1). false, storing nothing, for a row
+// outside the series, another column than Concentration, or a text that
+// GridValueOf refuses (the cell keeps its old value).
 bool StoreGridValue(int row, int column, std::string_view text);
 
-// Appends a row with the typed value (empty text: 0): M grows by one and C,
-// CTransf with it; the order is marked unknown when the new value is below
-// the one before it or a value is not above 0. Returns the new row's index.
+// Appends a row with the typed value: M grows by one and C, CTransf with it;
+// the order is marked unknown when the new value is below the one before it
+// or a value is not above 0. Returns the new row's index, or -1, appending
+// nothing, for a text that GridValueOf refuses (an empty new row included).
 int AddGridRow(std::string_view text);
 
 // Deletes a row: the values after it move up. Refused (false) for a row

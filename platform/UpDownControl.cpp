@@ -28,8 +28,12 @@ void UpDownControl::setRange(int min, int max) {
 
 void UpDownControl::setValueSilently(int v) { value_ = std::clamp(v, min_, max_); }
 
+void UpDownControl::setTypedValue(int v) { value_ = v; }
+
 void UpDownControl::step(int delta) {
-    const int v = std::clamp(value_ + delta, min_, max_);
+    // From a value outside the range the step lands on the nearer bound.
+    const long long next = static_cast<long long>(value_) + delta;
+    const int v = static_cast<int>(std::clamp<long long>(next, min_, max_));
     if (v == value_) return;
     value_ = v;
     emit changed(value_);

@@ -17,6 +17,9 @@ public:
     void setRange(int min, int max);
     // Sets the value without announcing it.
     void setValueSilently(int v);
+    // The value typed in the box beside the control: the next step starts from it, without an
+    // announcement now. From a value outside the range a step lands on the nearer bound.
+    void setTypedValue(int v);
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 signals:

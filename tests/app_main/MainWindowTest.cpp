@@ -303,6 +303,26 @@ TEST_F(MainWindowTest, OneMessagePerRefusedField) {
     EXPECT_EQ(messages.pending(), 0u);
 }
 
+// A refused GM leaves the display precision as it was: the next GM shows with the digits typed.
+TEST_F(MainWindowTest, RefusedEntryKeepsTheDisplayPrecision) {
+    BasisForm& b = form();
+    typeDescriptive("Welders", "10", QString(), QString());
+    ASSERT_TRUE(b.GMTxB->hasFocus());
+    const int before = G.AantalCijfers;
+    messages.answer(MsgAnswer::Ok);
+    typeAndTab(b.GMTxB, "1E999");
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "GM value too large");
+    EXPECT_EQ(G.AantalCijfers, before);
+    typeAndTab(b.GMTxB, "1.5");
+    typeAndTab(b.GSDTxB, "2.25");
+    EXPECT_EQ(messages.count(), 1u);
+    EXPECT_EQ(G.AantalCijfers, std::max(before, 4));
+    EXPECT_EQ(b.GMTxB->text().trimmed(), "1.5");
+    EXPECT_EQ(b.GSDTxB->text().trimmed(), "2.25");
+    EXPECT_EQ(b.DegreesLbl[1]->text().trimmed(), "9");
+}
+
 TEST_F(MainWindowTest, RealMessageBoxDoesNotCheckAgain) {
     BasisForm& b = form();
     typeDescriptive("Welders", "10", QString(), QString());
@@ -371,15 +391,34 @@ TEST_F(MainWindowTest, UpDownWritesTheSizeBox) {
     BasisForm& b = form();
     chooseDescriptive();
     typeAndTab(b.NameTxB, "Welders");
+    ASSERT_TRUE(b.SampSizTxB->hasFocus());
+
+    // The arrows step from the typed size, not from the one shown before; from a size outside
+    // 2..2000 an arrow lands on the nearer bound. Nothing is checked until the box is left.
+    struct Case {
+        const char* typed;
+        bool up;
+        const char* shown;
+    };
+    const Case cases[] = {{"2001", true, "2000"}, {"2001", false, "2000"}, {"1", false, "2"},
+                          {"1", true, "2"},       {"1999", true, "2000"},  {"2000", true, "2000"},
+                          {"0", true, "2"},       {"10", false, "9"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.up ? " up" : " down"));
+        typeInto(b.SampSizTxB, c.typed);
+        QTest::mouseClick(c.up ? b.SampSize_UpD->upButton() : b.SampSize_UpD->downButton(), Qt::LeftButton);
+        EXPECT_EQ(b.SampSizTxB->text(), c.shown);
+    }
+    EXPECT_EQ(messages.count(), 0u) << "the arrows check nothing";
+    EXPECT_EQ(G.M, 0);
+
     typeInto(b.SampSizTxB, "10");
-    const double before = G.M;
     QTest::mouseClick(b.SampSize_UpD->upButton(), Qt::LeftButton);
-    EXPECT_EQ(b.SampSizTxB->text(), "3");
-    EXPECT_EQ(G.M, before) << "nothing is checked until the box is left";
+    EXPECT_EQ(b.SampSizTxB->text(), "11");
     QTest::keyClick(b.SampSizTxB, Qt::Key_Return);
-    EXPECT_EQ(G.M, 3);
+    EXPECT_EQ(G.M, 11);
     QTest::mouseClick(b.SampSize_UpD->upButton(), Qt::LeftButton);
-    EXPECT_EQ(b.SampSizTxB->text(), "4");
+    EXPECT_EQ(b.SampSizTxB->text(), "12");
 }
 
 TEST_F(MainWindowTest, FocusOnTheDescriptiveOptionKeepsTheDataSet) {

@@ -246,6 +246,50 @@ TEST_F(InputChecks, MessagesCarryTheTableTexts) {
     EXPECT_EQ(boxes.shown()[4].title, "Occupational Exposure Limit Value\r\n");
 }
 
+// The display precision follows the longest accepted GM or GSD typed in mode "D"; a refused
+// entry (here the largest double read from "1E999", 21 characters) leaves it as it was.
+TEST_F(InputChecks, OnlyAnAcceptedStatisticRaisesTheDisplayPrecision) {
+    struct Case {
+        const char* mode;
+        const char* gm;  // typed GM, checked by ControleGM
+        int before, after;
+    };
+    const Case cases[] = {
+        {"D", "12.345", 3, 6},   // accepted and longer: raised
+        {"D", "1.5", 6, 6},      // accepted and shorter: never lowered
+        {"D", "1E999", 3, 3},    // too large: refused
+        {"D", "0.00001", 3, 3},  // too small: refused
+        {"D", "abc", 3, 3},      // not a number
+        {"R", "12.345", 3, 3},   // raw data: the values set the precision
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gm);
+        G = GlobalBAS{};
+        G.InvoerModus = c.mode;
+        G.AantalCijfers = c.before;
+        ControleGM(c.gm, G.GM);
+        RaiseTypedPrecision(G, G.GM);
+        EXPECT_EQ(G.AantalCijfers, c.after);
+    }
+    // GSD "1E999" is refused and replaced by the bound 1000: still no change.
+    G = GlobalBAS{};
+    G.InvoerModus = "D";
+    G.AantalCijfers = 2;
+    ControleGSD("1E999", G.GSD);
+    RaiseTypedPrecision(G, G.GSD);
+    EXPECT_EQ(G.AantalCijfers, 2);
+}
+
+TEST(TypedSampleSize, WholeNumbersOnly) {
+    EXPECT_EQ(typedSampleSize(" 12 "), 12);
+    EXPECT_EQ(typedSampleSize("2001"), 2001);
+    EXPECT_EQ(typedSampleSize("1E3"), 1000);
+    EXPECT_EQ(typedSampleSize("0"), 0);
+    EXPECT_EQ(typedSampleSize(""), std::nullopt);
+    EXPECT_EQ(typedSampleSize("1,5"), std::nullopt);
+    EXPECT_EQ(typedSampleSize("1E999"), std::nullopt);
+}
+
 // The name box of the main window as the checks see it.
 class NameBox : public CoreUi {
 public:

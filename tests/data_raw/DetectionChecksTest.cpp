@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -234,5 +235,27 @@ TEST(DetectionChecks, RandomSequencesKeepTheRangeSound) {
             }
             expectRangeSound();
         }
+    }
+}
+
+// Leaving a box: its unchanged text keeps the stored limit; any other text is read as typed.
+TEST(DetectionChecks, TypedLimitOnlyForAChangedText) {
+    struct Case {
+        const char* shown;
+        const char* typed;
+        std::optional<double> candidate;
+    };
+    const Case cases[] = {
+        {"    5.3", "    5.3", std::nullopt},  // tabbed through: the URR 5.25 stays
+        {"    5.3", "5.3", std::nullopt},      // the blanks around it do not count
+        {"    5.3", "5.25", 5.25},
+        {"    5.3", "5,4", 5.4},               // comma as decimal mark
+        {"    2.9", "", 0.0},                  // emptied: read as 0 and corrected by the check
+        {"    2.9", "abc", 0.0},
+        {"", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + " -> " + c.typed);
+        EXPECT_EQ(TypedLimit(c.shown, c.typed), c.candidate);
     }
 }

@@ -65,10 +65,17 @@ TEST(MeasurementRows, TypedValues) {
     struct Case {
         const char* text;
         double value;
-    } cases[] = {{"1,5", 1.5}, {"1.234,5", 1234.5}, {"abc", 0}, {" 2.5 ", 2.5}, {"-3", -3}, {"1E-3", 0.001}};
+    } cases[] = {{"1,5", 1.5},     {"1.234,5", 1234.5}, {" 2.5 ", 2.5},   {"1E-3", 0.001},
+                 {"1E-10", 1E-10}, {"1D-10", 1E-10},    {"1E+10", 1E+10}, {"10000000000", 1E+10}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(StoreGridValue(1, ColConcentration, c.text));
+        ASSERT_TRUE(StoreGridValue(1, ColConcentration, c.text)) << c.text;
         EXPECT_DOUBLE_EQ(G.C[2], c.value) << c.text;
+    }
+    // Values a raw data file may not hold are refused and the cell keeps its value.
+    for (const char* text : {"abc", "", "0", "-3", "1E999", "-1E999", "2E10", "1.0000001E10", "9.9E-11", "1E-400"}) {
+        EXPECT_EQ(GridValueOf(text), std::nullopt) << text;
+        EXPECT_FALSE(StoreGridValue(1, ColConcentration, text)) << text;
+        EXPECT_DOUBLE_EQ(G.C[2], 1E+10) << text;
     }
     EXPECT_FALSE(StoreGridValue(1, ColUnit, "7"));
     EXPECT_FALSE(StoreGridValue(3, ColConcentration, "7"));
@@ -85,9 +92,12 @@ TEST(MeasurementRows, AddingARowAtTheEnd) {
     EXPECT_EQ(G.SortOrder, "Ascending");
     AddGridRow("2");  // below the one before it
     EXPECT_EQ(G.SortOrder, "Onbekend");
-    AddGridRow("");   // left empty: a 0
-    EXPECT_EQ(G.M, 6);
-    EXPECT_EQ(G.C[6], 0);
+    // Left empty, or a value the cells refuse: nothing is appended.
+    for (const char* text : {"", "0", "abc", "1E11"}) {
+        EXPECT_EQ(AddGridRow(text), -1) << text;
+        EXPECT_EQ(G.M, 5);
+        EXPECT_EQ(G.C.size(), 6u);
+    }
 }
 
 TEST(MeasurementRows, DeletingIsRefusedAtTwoRows) {

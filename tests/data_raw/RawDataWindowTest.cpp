@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include "app/Forms.h"
 #include "app/WindowFrame.h"
 #include "compliance/PercExForm.h"
+#include "core/DisplayPattern.h"
 #include "core/GlobalBAS.h"
 #include "data/DataCtrlForm.h"
 #include "data/LogFile.h"
@@ -90,6 +92,7 @@ protected:
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();  // the delegate commits the edit queued
+        QCoreApplication::processEvents();  // a refusal's message follows the closed editor
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor goes
     }
 
@@ -168,10 +171,12 @@ TEST_F(RawDataWindow, CommaAndTextInTheGrid) {
     DataCtrlForm& w = shown();
     typeCell(w, 2, "1,5");
     EXPECT_EQ(series(), (std::vector<double>{1, 1.5, 2}));
-    typeCell(w, 0, "abc");  // no leading number: 0, back in the typing state
-    EXPECT_TRUE(G.NewTvmFile);
-    EXPECT_FALSE(w.RangeFrame->isVisible() && !G.GMGSDOK);
-    EXPECT_EQ(tabKeys(w).contains("plot"), false) << "no plot of a series holding a 0";
+    messages.answer(MsgAnswer::Ok);
+    typeCell(w, 0, "abc");  // no leading number: refused, the cell keeps its value
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(series(), (std::vector<double>{1, 1.5, 2}));
+    EXPECT_FALSE(G.NewTvmFile);
+    EXPECT_TRUE(tabKeys(w).contains("plot"));
 }
 
 TEST_F(RawDataWindow, OnlyTheConcentrationColumnIsEditable) {
@@ -256,12 +261,56 @@ TEST_F(RawDataWindow, AddingAndDeletingRows) {
     EXPECT_EQ(messages.count(), 0u);
 }
 
-TEST_F(RawDataWindow, NewRowLeftEmptyAppendsAZero) {
+// The new row left empty appends nothing (a 0 would be a value no raw data file may hold).
+TEST_F(RawDataWindow, NewRowLeftEmptyAppendsNothing) {
     readSeries({1, 3, 5}, "/data/a.tvm");
     DataCtrlForm& w = shown();
     typeCell(w, 3, "");
-    EXPECT_EQ(G.M, 4);
-    EXPECT_TRUE(G.NewTvmFile);
+    EXPECT_EQ(G.M, 3);
+    EXPECT_EQ(w.RowCount(), 3);
+    EXPECT_FALSE(G.NewTvmFile);
+    EXPECT_EQ(messages.count(), 0u);
+}
+
+// A typo in a cell of a typed, unsaved series: refused with a message, the cell and the series
+// keep their values, no infinity or NaN reaches the statistics, and the data set stays open.
+TEST_F(RawDataWindow, OutOfRangeCellValueIsRefusedAndTheSeriesKept) {
+    newSeries(3);
+    DataCtrlForm& w = shown();
+    typeCell(w, 0, "5");
+    typeCell(w, 1, "1");
+    typeCell(w, 2, "3");
+    ASSERT_TRUE(G.GMGSDOK);
+    const double gm = G.GM, gsd = G.GSD;
+    for (const QString& typo : {QString("1E999"), QString("2E10"), QString("0"), QString("-4"), QString("abc")}) {
+        SCOPED_TRACE(typo.toStdString());
+        messages.clear();
+        messages.answer(MsgAnswer::Ok);
+        typeCell(w, 1, typo);
+        ASSERT_EQ(messages.count(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, "Enter a concentration between 1E-10 and 1E+10");
+        EXPECT_EQ(messages.shown()[0].title, "Concentration");
+        EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(series(), (std::vector<double>{1, 3, 5}));
+        EXPECT_EQ(cell(w, 1, ColConcentration).trimmed(), "3");
+        EXPECT_EQ(G.GM, gm);
+        EXPECT_EQ(G.GSD, gsd);
+        EXPECT_TRUE(std::isfinite(G.GM) && std::isfinite(G.GSD));
+        EXPECT_EQ(w.DBGridTvm->currentIndex().row(), 1) << "the refused cell stays current";
+    }
+    messages.clear();
+    messages.answer(MsgAnswer::Ok);
+    typeCell(w, 3, "1E999");  // the new row
+    EXPECT_EQ(messages.count(), 1u);
+    EXPECT_EQ(G.M, 3);
+    // Going to another tab and back keeps the data set.
+    w.selectTabByKey("grenzen");
+    ASSERT_NE(activeForm(), static_cast<AnalysisWindow*>(&w));
+    activeForm()->selectTabByKey("raw");
+    ASSERT_EQ(activeForm(), static_cast<AnalysisWindow*>(&w));
+    EXPECT_EQ(G.Naam, "Welding");
+    EXPECT_EQ(series(), (std::vector<double>{1, 3, 5}));
+    EXPECT_EQ(messages.count(), 1u);
 }
 
 TEST_F(RawDataWindow, DeletingRowsKeepsTheRegressionRange) {
@@ -525,6 +574,46 @@ TEST_F(RawDataWindow, UnitChoiceShowsInTheGrid) {
     for (int r = 0; r < 3; ++r) EXPECT_EQ(cell(w, r, ColUnit), "ppm");
 }
 
+// The unit box is a list: no text can be typed into it, keys choose an entry (and that choice
+// is the unit), and a unit set in the limits window is shown as the list's last entry.
+TEST_F(RawDataWindow, UnitBoxIsAListThatTakesNoTyping) {
+    readSeries({1, 2, 4}, "/data/a.tvm");
+    G.Dimensie = "ug/m3";
+    DataCtrlForm& w = shown();
+    EXPECT_FALSE(w.DimCbo->isEditable());
+    EXPECT_EQ(w.DimCbo->lineEdit(), nullptr);
+    EXPECT_EQ(w.DimCbo->currentText(), "ug/m3");
+    EXPECT_EQ(w.DimCbo->count(), 8);
+
+    w.activateWindow();
+    (void)QTest::qWaitForWindowActive(&w);
+    w.DimCbo->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(w.DimCbo, "ppb");
+    EXPECT_EQ(w.DimCbo->currentText(), "ppb");
+    EXPECT_EQ(G.Dimensie, "ppb");
+    EXPECT_EQ(cell(w, 0, ColUnit), "ppb");
+    EXPECT_EQ(w.DimCbo->count(), 7) << "the extra entry goes with the unit it showed";
+}
+
+// Every header of the grid fits its column: "Operator" is not cut at either end.
+TEST_F(RawDataWindow, GridHeadersFitTheirColumns) {
+    readSeries({1, 2, 4}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    QHeaderView* h = w.DBGridTvm->horizontalHeader();
+    int total = 0;
+    for (int c = 0; c < ColCount; ++c) {
+        SCOPED_TRACE(c);
+        const QString text = w.DBGridTvm->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c));
+        EXPECT_GT(h->sectionSize(c), QFontMetrics(h->font()).horizontalAdvance(text));
+        total += h->sectionSize(c);
+    }
+    EXPECT_EQ(w.DBGridTvm->model()->headerData(ColOperator, Qt::Horizontal).toString(), "Operator");
+    EXPECT_LE(total + w.DBGridTvm->verticalHeader()->width(), w.DBGridTvm->viewport()->width() +
+                                                                  w.DBGridTvm->verticalHeader()->width())
+        << "all four columns stay inside the grid";
+}
+
 TEST_F(RawDataWindow, NoPlotAboveTwoThousandValues) {
     std::vector<double> v;
     for (int k = 1; k <= 2001; ++k) v.push_back(k);
@@ -590,6 +679,41 @@ TEST_F(RawDataWindow, NewSeriesFromTheMainWindow) {
     EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.texts()[0] : "");
 }
 
+// After Continue the grid takes the typing at once, in its first row; Enter goes to the next row.
+TEST_F(RawDataWindow, TypingAfterContinueGoesIntoTheGrid) {
+    installGuiCoreUi();
+    BasisForm& b = basisForm();
+    showForm(b);
+    b.MenuNewTvmFil_Click();
+    b.NameTxB->setText("Welding");
+    b.NameTxB_LostFocus();
+    b.SampSizTxB->setText("3");
+    b.SampSizTxB_LostFocus();
+    QTest::mouseClick(b.CmdContinu, Qt::LeftButton);
+    DataCtrlForm& w = dataCtrlForm();
+    ASSERT_TRUE(w.isVisible());
+    (void)QTest::qWaitForWindowActive(&w);
+    EXPECT_EQ(QApplication::focusWidget(), w.DBGridTvm);
+    const auto keys = [](const QString& text) {
+        for (const QChar ch : text) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    keys("5");
+    EXPECT_EQ(G.C[1], 5);
+    EXPECT_EQ(w.DBGridTvm->currentIndex().row(), 1);
+    EXPECT_EQ(w.DBGridTvm->currentIndex().column(), static_cast<int>(ColConcentration));
+    keys("1");
+    keys("3");
+    EXPECT_EQ(series(), (std::vector<double>{1, 3, 5}));
+    EXPECT_FALSE(G.NewTvmFile);
+    EXPECT_EQ(w.DBGridTvm->currentIndex().row(), 3) << "the new row below the last takes the next value";
+    keys("8");
+    EXPECT_EQ(series(), (std::vector<double>{1, 3, 5, 8}));
+    EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.texts()[0] : "");
+}
+
 // What the window saves, the main window's File > Open reads back unchanged.
 TEST_F(RawDataWindow, SavedFileReadsBack) {
     TempFolder dir("roundtrip");
@@ -607,6 +731,38 @@ TEST_F(RawDataWindow, SavedFileReadsBack) {
     EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.texts()[0] : "");
 }
 
+// Whatever the grid takes, the saved file holds and File > Open reads back: a value beyond the
+// reader's range (2E10) never reaches the file; the bounds themselves do.
+TEST_F(RawDataWindow, TypedSeriesSavesAndReopens) {
+    TempFolder dir("typedroundtrip");
+    const std::vector<std::vector<QString>> typings = {{"5", "2E10", "1E+10", "7"}, {"1E-10", "1D-9", "0,5"}};
+    const std::vector<std::vector<double>> expected = {{5, 7, 1E10}, {1E-10, 1E-9, 0.5}};
+    for (size_t k = 0; k < typings.size(); ++k) {
+        SCOPED_TRACE(k);
+        newSeries(3);
+        DataCtrlForm& w = shown();
+        messages.clear();
+        int row = 0;
+        for (const QString& text : typings[k]) {
+            const bool refused = !GridValueOf(text.toStdString());
+            if (refused) messages.answer(MsgAnswer::Ok);
+            typeCell(w, row, text);
+            if (!refused) ++row;
+        }
+        ASSERT_EQ(series(), expected[k]);
+        const QString path = QString::fromStdString(dir.str("t" + std::to_string(k) + ".tvm"));
+        dialogs.answerFile(path);
+        w.TvmSave();
+        dialogs.answerFile(path);
+        basisForm().TvmOpen();
+        EXPECT_EQ(G.Naam, path.toStdString());
+        EXPECT_EQ(series(), expected[k]);
+        EXPECT_TRUE(dataCtrlForm().isVisible()) << "accepted and shown, not closed";
+        EXPECT_EQ(messages.count(), k == 0 ? 1u : 0u) << (messages.count() ? messages.texts().back() : "");
+        hideForm(dataCtrlForm());
+    }
+}
+
 // The window as loaded: captions, tooltips, the unit list and the help numbers.
 TEST_F(RawDataWindow, LoadedTextsAndHelpNumbers) {
     DataCtrlForm& w = dataCtrlForm();
@@ -617,7 +773,8 @@ TEST_F(RawDataWindow, LoadedTextsAndHelpNumbers) {
     EXPECT_EQ(w.SampSzLbl[0]->text(), "Sample size M=");
     EXPECT_EQ(w.DimLbl4->text(), "Measured in: ");
     EXPECT_EQ(w.DimLbl4->toolTip(), "The units of measurements");
-    EXPECT_EQ(w.DimCbo->currentText(), "Units");
+    EXPECT_EQ(w.DimCbo->currentIndex(), -1);
+    EXPECT_EQ(w.DimCbo->placeholderText(), "Units");  // shown while no unit is chosen
     EXPECT_EQ(w.DimCbo->toolTip(), "The units of measurements");
     const QStringList units = {"%", "fibres/ml", "mg/m3", "ppm", "ppb", "dB(A)", "EU/ml"};
     ASSERT_EQ(w.DimCbo->count(), units.size());
@@ -686,6 +843,38 @@ TEST_F(RawDataWindow, CorrectedLimitTakesTheFocusBack) {
     EXPECT_EQ(QApplication::focusWidget(), w.DetecLTxb);
     EXPECT_EQ(w.DetecLTxb->text(), "    1.9");
     EXPECT_EQ(w.DetecLTxb->selectedText(), "    1.9");
+}
+
+// Tabbing through the LOQ and URR boxes without typing keeps the limits exactly (the shown texts
+// are rounded) and checks nothing; a changed text is checked as before.
+TEST_F(RawDataWindow, LimitBoxesLeftUnchangedKeepTheStoredLimits) {
+    readSeries({3, 5}, "/data/a.tvm");
+    DataCtrlForm& w = shown();
+    w.activateWindow();
+    (void)QTest::qWaitForWindowActive(&w);
+    w.DetecChB->setChecked(true);
+    const double loq = G.DetecOnderGrens, urr = G.DetecBovenGrens;
+    ASSERT_DOUBLE_EQ(loq, 2.85);
+    ASSERT_DOUBLE_EQ(urr, 5.25);
+    w.DetecLTxb->setFocus(Qt::TabFocusReason);
+    for (int k = 0; k < 4; ++k) {
+        QWidget* from = QApplication::focusWidget();
+        ASSERT_NE(from, nullptr);
+        QTest::keyClick(from, from == w.DetecLTxb ? Qt::Key_Tab : Qt::Key_Backtab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), from == w.DetecLTxb ? w.DetecUTxb : w.DetecLTxb);
+    }
+    EXPECT_EQ(messages.count(), 0u);
+    EXPECT_EQ(G.DetecOnderGrens, loq);
+    EXPECT_EQ(G.DetecBovenGrens, urr);
+    EXPECT_EQ(w.DetecLTxb->text(), QString::fromStdString(displayNumber(loq)));
+    EXPECT_EQ(w.DetecUTxb->text(), QString::fromStdString(displayNumber(urr)));
+
+    // Typed over: checked as before (a URR above 105 % of the highest value is corrected).
+    messages.answer(MsgAnswer::Ok);
+    typeLimit(w.DetecUTxb, "5.4");
+    EXPECT_EQ(messages.count(), 1u);
+    EXPECT_DOUBLE_EQ(G.DetecBovenGrens, urr);
 }
 
 // The Statistics entries go to the test or mean window by its tab, whatever the tab's position:

@@ -223,6 +223,27 @@ TEST_F(FieldVisitsTest, UpDownStepsWithinItsRange) {
     EXPECT_EQ(changed.last().at(0).toInt(), 2);
 }
 
+// A value typed beside the control is where the next step starts; from outside the range the
+// step lands on the nearer bound.
+TEST_F(FieldVisitsTest, UpDownStepsFromATypedValue) {
+    platform::UpDownControl updown(&window);
+    updown.setRange(2, 2000);
+    QSignalSpy changed(&updown, &platform::UpDownControl::changed);
+    const struct {
+        int typed;
+        bool up;
+        int after;
+    } cases[] = {{10, true, 11}, {10, false, 9}, {2001, true, 2000}, {2001, false, 2000}, {1, false, 2}, {1, true, 2}};
+    for (const auto& c : cases) {
+        updown.setTypedValue(c.typed);
+        (c.up ? updown.upButton() : updown.downButton())->click();
+        EXPECT_EQ(updown.value(), c.after) << c.typed;
+        ASSERT_FALSE(changed.isEmpty());
+        EXPECT_EQ(changed.last().at(0).toInt(), c.after) << c.typed;
+    }
+    EXPECT_EQ(changed.count(), 6);
+}
+
 TEST_F(FieldVisitsTest, OpeningAComboListIsNoLeave) {
     int entered = 0, left = 0;
     visits->watch(combo, {.entered = [&] { ++entered; }, .left = [&] { ++left; }});
