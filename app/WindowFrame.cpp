@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QDebug>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>

@@ -29,21 +29,15 @@
 #include "data/LogFile.h"
 #include "platform/BusyCursor.h"
 #include "platform/FieldVisits.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 
 // ---------------------------------------------------------------------------
 namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string str(const QString& s) { return s.toStdString(); }
+using platform::qs;
+using platform::str;
 
-// A control with its string numbers for the control-text loop.
-template <class W>
-W* numbered(W* w, const char* name, int caption, int tooltip = 0) {
-    w->setObjectName(name);
-    if (caption > 0) w->setProperty("Tag", caption);
-    if (tooltip > 0) w->setToolTip(QString::number(tooltip));
-    return w;
-}
+using controls::numbered;
 
 QComboBox* listBox(QWidget* parent, const char* name, int text, int tooltip) {
     auto* c = numbered(new QComboBox(parent), name, text, tooltip);

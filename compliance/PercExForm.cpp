@@ -25,11 +25,12 @@
 #include "platform/Help.h"
 #include "platform/MessageBoxQt.h"
 #include "platform/Printing.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 // A caption as the program holds it is kept in "raw"; the label shows its CR as a line break.
 void setCaption(QLabel* l, const std::string& text) {
@@ -441,13 +442,5 @@ void PercExForm::MenuLog_Click() {
 
 void PercExForm::MenuRapport_Click() {
     // A failing line is reported once and the next line is tried; the job ends after the last line.
-    auto report = [] {
-        G.MeldingTitel = LoadResString(755);
-        G.Melding = LoadResString(760);
-        MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::None);
-    };
-    platform::Printer& p = platform::printer();
-    for (const std::string& line : PercExReportLines(G, shownMethod_, shownTexts()))
-        if (!p.printLine(qs(line))) report();
-    if (p.jobActive() && !p.endDoc()) report();
+    PrintReportLines(PercExReportLines(G, shownMethod_, shownTexts()));
 }

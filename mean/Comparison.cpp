@@ -6,12 +6,11 @@
 #include "core/DisplayPattern.h"
 #include "core/Distributions.h"
 #include "core/GlobalBAS.h"
+#include "core/MessageBox.h"
 #include "core/StringTable.h"
 #include "data/DescriptStats.h"
 
 namespace {
-
-const char* const kHelpFile = "Tarvowin.chm";
 
 bool positiveFinite(double v) { return std::isfinite(v) && v > 0; }
 bool aboveOneFinite(double v) { return std::isfinite(v) && v > 1; }
@@ -67,7 +66,7 @@ MsgRequest question(int title, int text, MsgButtons buttons, int defaultButton, 
     r.icon = MsgIcon::Question;
     r.defaultButton = defaultButton;
     r.help = true;
-    r.helpFile = kHelpFile;
+    r.helpFile = kProgramHelpFile;
     r.helpContext = helpContext;
     return r;
 }

@@ -24,12 +24,13 @@
 #include "mean/Comparison.h"
 #include "platform/FieldVisits.h"
 #include "platform/Help.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-QString res(int n) { return qs(LoadResString(n)); }
+using platform::qs;
+using platform::res;
 
 // A text as a label shows it: CR (alone or with LF) is one line break.
 QString shownText(const std::string& s) {

@@ -25,12 +25,13 @@
 #include "core/StringTable.h"
 #include "data/DetectionChecks.h"
 #include "platform/BusyCursor.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 #include "plot/PlotTransform.h"
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 // Captions hold CR as their line break.
 QString captionText(const std::string& caption) {

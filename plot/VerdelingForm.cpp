@@ -87,14 +87,10 @@ VerdelingForm::VerdelingForm() {
     twips::centreOnScreen(this);
     setWindowTitle(QString::fromStdString(G.VersieTekst + LoadResString(5000)));
     setCentralWidget(new QWidget(this));
-    Menuclose = new QAction(QStringLiteral("5002"), this);
-    Menuclose->setObjectName("Menuclose");
-    Menuclose->setProperty("Tag", 5002);
+    Menuclose = numberedEntry(this, "Menuclose", 5002);
     menuBar()->addAction(Menuclose);
     connect(Menuclose, &QAction::triggered, this, [this] { Menuclose_Click(); });
-    menuSavePicture = new QAction(QStringLiteral("5200"), this);
-    menuSavePicture->setObjectName("menuSavePicture");
-    menuSavePicture->setProperty("Tag", 5200);
+    menuSavePicture = numberedEntry(this, "menuSavePicture", 5200);
     menuBar()->addAction(menuSavePicture);
     connect(menuSavePicture, &QAction::triggered, this, [this] { menuSavePicture_Click(); });
 
