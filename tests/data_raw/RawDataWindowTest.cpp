@@ -76,6 +76,19 @@ protected:
         G.Df = G.M - 1;
     }
 
+    // File > New on the main window, with a name and a size typed and left there.
+    static BasisForm& newSeriesOnTheMainWindow(const QString& name, const QString& size) {
+        installGuiCoreUi();
+        BasisForm& b = basisForm();
+        showForm(b);
+        b.MenuNewTvmFil_Click();
+        b.NameTxB->setText(name);
+        b.NameTxB_LostFocus();
+        b.SampSizTxB->setText(size);
+        b.SampSizTxB_LostFocus();
+        return b;
+    }
+
     DataCtrlForm& shown() {
         DataCtrlForm& w = dataCtrlForm();
         showForm(w);
@@ -733,14 +746,7 @@ TEST_F(RawDataWindow, TickingRepairsIndicesOfAnEarlierSeries) {
 
 // File > New in the main window, a name and a size, Continue: the values are typed here.
 TEST_F(RawDataWindow, NewSeriesFromTheMainWindow) {
-    installGuiCoreUi();
-    BasisForm& b = basisForm();
-    showForm(b);
-    b.MenuNewTvmFil_Click();
-    b.NameTxB->setText("Welding");
-    b.NameTxB_LostFocus();
-    b.SampSizTxB->setText("3");
-    b.SampSizTxB_LostFocus();
+    BasisForm& b = newSeriesOnTheMainWindow("Welding", "3");
     b.CmdContinu_Click();
     ASSERT_EQ(activeForm(), static_cast<AnalysisWindow*>(&dataCtrlForm()));
     DataCtrlForm& w = dataCtrlForm();
@@ -756,14 +762,7 @@ TEST_F(RawDataWindow, NewSeriesFromTheMainWindow) {
 
 // After Continue the grid takes the typing at once, in its first row; Enter goes to the next row.
 TEST_F(RawDataWindow, TypingAfterContinueGoesIntoTheGrid) {
-    installGuiCoreUi();
-    BasisForm& b = basisForm();
-    showForm(b);
-    b.MenuNewTvmFil_Click();
-    b.NameTxB->setText("Welding");
-    b.NameTxB_LostFocus();
-    b.SampSizTxB->setText("3");
-    b.SampSizTxB_LostFocus();
+    BasisForm& b = newSeriesOnTheMainWindow("Welding", "3");
     QTest::mouseClick(b.CmdContinu, Qt::LeftButton);
     DataCtrlForm& w = dataCtrlForm();
     ASSERT_TRUE(w.isVisible());
