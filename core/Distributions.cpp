@@ -33,26 +33,19 @@ double betaContinuedFraction(double a, double b, double x, double y)
 {
     constexpr double tiny = 1E-300, eps = 5E-16;  // two units in the last place of 1
     const int maxTerms = 1000 + static_cast<int>(std::fmin(10 * std::sqrt(a + b), 1E7));
-    double c = 1, d = (a * y + 1 - b * x) / (a + 1);
-    if (std::fabs(d) < tiny) d = tiny;
-    d = 1 / d;
+    const auto awayFromZero = [](double v) { return std::fabs(v) < tiny ? tiny : v; };
+    double c = 1, d = 1 / awayFromZero((a * y + 1 - b * x) / (a + 1));
     double h = d;
+    // One Lentz step with the coefficient aa: the factor it multiplies h by.
+    const auto step = [&](double aa) {
+        d = 1 / awayFromZero(1 + aa * d);
+        c = awayFromZero(1 + aa / c);
+        return d * c;
+    };
     for (int m = 1; m <= maxTerms; ++m) {
         const double m2 = 2.0 * m;
-        double aa = m * (b - m) * x / ((a + m2 - 1) * (a + m2));
-        d = 1 + aa * d;
-        if (std::fabs(d) < tiny) d = tiny;
-        c = 1 + aa / c;
-        if (std::fabs(c) < tiny) c = tiny;
-        d = 1 / d;
-        h *= d * c;
-        aa = -(a + m) * (a + b + m) * x / ((a + m2) * (a + m2 + 1));
-        d = 1 + aa * d;
-        if (std::fabs(d) < tiny) d = tiny;
-        c = 1 + aa / c;
-        if (std::fabs(c) < tiny) c = tiny;
-        d = 1 / d;
-        const double del = d * c;
+        h *= step(m * (b - m) * x / ((a + m2 - 1) * (a + m2)));
+        const double del = step(-(a + m) * (a + b + m) * x / ((a + m2) * (a + m2 + 1)));
         h *= del;
         if (std::fabs(del - 1) < eps) break;
     }
