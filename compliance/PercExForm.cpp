@@ -374,7 +374,10 @@ void PercExForm::SampSizeCkb_Click() {
     }
     const SampleSizeView s = SampleSizeSearch(G, Ur);
     if (s.refused) {
-        // The criterion needs a coverage above 50 percent: the box does not stay checked.
+        // The criterion needs a coverage above 50 percent: the box does not stay checked, and
+        // no result of an earlier search stays in the frame behind the message.
+        for (QLineEdit* box : {DegrMinTxb, PercExTxB[3], SampMinTxB}) box->clear();
+        SampsizeFrm->hide();
         MsgBox(s.message, s.messageTitle, MsgButtons::Ok, MsgIcon::Exclamation);
         SampSizeCkb->setChecked(false);
         return;

@@ -203,6 +203,38 @@ TEST_F(PercExWindow, SampleSizeSearchRefusesCoverageOfFifty) {
     EXPECT_EQ(G.Df, 5);
 }
 
+// A refusal after a search of U 95: behind the message the frame shows no result of that search.
+TEST_F(PercExWindow, SampleSizeRefusalLeavesNoEarlierResult) {
+    known();
+    PercExForm& f = activate();
+    f.WilksCmb->click();
+    f.SampSizeCkb->click();
+    ASSERT_EQ(text(f.SampMinTxB), "     9");
+    f.SampSizeCkb->click();
+    G.AlphaU = 50;
+    f.WilksCmb->click();
+    messages.answer(MsgAnswer::Ok);
+    // What the user sees while the message is up.
+    bool frameShown = true;
+    std::string degrees, percent, sampleSize;
+    MsgHandler scripted;
+    scripted = setMsgHandler([&](const MsgRequest& r) {
+        frameShown = f.SampsizeFrm->isVisible();
+        degrees = text(f.DegrMinTxb);
+        percent = text(f.PercExTxB[3]);
+        sampleSize = text(f.SampMinTxB);
+        return scripted(r);
+    });
+    f.SampSizeCkb->click();
+    setMsgHandler(scripted);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_FALSE(frameShown && (!degrees.empty() || !percent.empty() || !sampleSize.empty()))
+        << "df " << degrees << ", A " << percent << ", Mopt " << sampleSize;
+    EXPECT_EQ(text(f.DegrMinTxb), "");
+    EXPECT_EQ(text(f.PercExTxB[3]), "");
+    EXPECT_EQ(text(f.SampMinTxB), "");
+}
+
 // EN 689 with U of 50: the message, no verdict, and no result for the density picture.
 TEST_F(PercExWindow, En689WithCoverageOfFifty) {
     known();
