@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -78,6 +80,12 @@ protected:
     static std::string caption(const QLabel* l) {
         const QVariant raw = l->property("raw");
         return raw.isValid() ? raw.toString().toStdString() : l->text().toStdString();
+    }
+
+    // Saves a grab of the window for looking at, when TARVOMET_SCREENSHOT_DIR names a folder.
+    static void screenshot(QWidget& w, const char* name) {
+        if (const char* dir = std::getenv("TARVOMET_SCREENSHOT_DIR"))
+            w.grab().save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
     }
 
 private:
@@ -419,4 +427,42 @@ TEST_F(PercExWindow, WithoutALimitValueTheMainWindowIsShown) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(activeForm(), &basisForm());
     EXPECT_EQ(G.VensterNaam, "Start");
+}
+
+// At the design size every caption fits its label: the comment's wrapped lines its height, and a
+// row caption its width, left of its value box (the longest: row 0 of EN 689 at U = 99.99).
+TEST_F(PercExWindow, CaptionsFitTheirLabels) {
+    known();
+    G.AlphaU = 99.99;
+    G.DeltaD = 99.99;
+    PercExForm& f = activate();
+    const struct {
+        QPushButton* button;
+        const char* name;
+    } tests[] = {{f.LeidelCmb, "leidel"}, {f.WilksCmb, "wilks"}, {f.TuggleCmb, "en689"}};
+    for (const auto& t : tests) {
+        SCOPED_TRACE(t.name);
+        t.button->click();
+        screenshot(f, t.name);
+        const QLabel* comment = f.CommentLbl;
+        ASSERT_TRUE(comment->isVisible());
+        EXPECT_LE(comment->heightForWidth(comment->width()), comment->height()) << comment->width();
+        EXPECT_LE(comment->geometry().bottom(), f.UTLFrm->contentsRect().bottom());
+        for (int i = 0; i < 3; ++i) {
+            const QLabel* row = f.PercExLbl[i];
+            if (!row->isVisible()) continue;
+            SCOPED_TRACE(row->text().toStdString());
+            EXPECT_LE(row->fontMetrics().horizontalAdvance(row->text()), row->width());
+            EXPECT_LT(row->geometry().right(), f.PercExTxB[i]->geometry().left());
+        }
+    }
+    // The sample-size frame below the result frame stays inside the window.
+    messages.allowUnscripted(true);
+    f.WilksCmb->click();
+    f.SampSizeCkb->click();
+    ASSERT_TRUE(f.SampsizeFrm->isVisible());
+    screenshot(f, "samplesize");
+    EXPECT_GT(f.SampsizeFrm->geometry().top(), f.UTLFrm->geometry().bottom());
+    const int frameBottom = f.SampsizeFrm->mapTo(&f, QPoint(0, f.SampsizeFrm->height() - 1)).y();
+    EXPECT_LT(frameBottom, f.TabPercEx->mapTo(&f, QPoint(0, f.TabPercEx->height() - 1)).y());
 }
