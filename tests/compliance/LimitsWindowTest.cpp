@@ -40,10 +40,14 @@ protected:
         G.CR = "\r";
         G.AantalCijfers = 2;
         // A data set of known statistics, before any limit value.
+        dataSet("Welding", 12);
+    }
+    // A data set of descriptive statistics: GM 1, GSD 2, without a unit.
+    static void dataSet(const char* name, double m) {
         G.InvoerModus = "D";
-        G.Naam = "Welding";
-        G.M = 12;
-        G.Df = 11;
+        G.Naam = name;
+        G.M = m;
+        G.Df = m - 1;
         G.GM = 1;
         G.GSD = 2;
     }
@@ -412,12 +416,7 @@ TEST_F(LimitsWindow, NewDataSetAfterCloseAllDataShowsTheDefaultUnit) {
     // A new data set without a unit; the box shows ppm again before the refresh, as an old
     // window's box would.
     w.DimCbo->setEditText("ppm");
-    G.InvoerModus = "D";
-    G.Naam = "Grinding";
-    G.M = 5;
-    G.Df = 4;
-    G.GM = 1;
-    G.GSD = 2;
+    dataSet("Grinding", 5);
     G.BasisOK = G.GMGSDOK = true;
     GrenzenForm& again = shown();
     EXPECT_EQ(again.DimCbo->currentText(), "mg/m3");
