@@ -104,33 +104,42 @@ double pageHeightPoints() { return printer().pageSizeTwips().height() / 20; }
 }  // namespace
 
 // A line wider than the page wraps at blanks; its continuation lines start at
-// the column of the item they continue (here column 5, after " -").
+// the column of the item they continue: column 5 after " -", column 41 after a
+// label padded to it.
 TEST(Printing, WideLineWrapsAtTheColumnOfItsItem) {
     PdfPrintTarget pdf;
-    const QString body = numberedWords(1, 60);  // 299 characters
-    ASSERT_TRUE(printer().printLine(pad(" -", 5) + body));
+    const QString first = numberedWords(1, 60), second = numberedWords(101, 40);
+    ASSERT_TRUE(printer().printLine(pad(" -", 5) + first));
+    ASSERT_TRUE(printer().printLine(pad("Limit value OELV=", 41) + second));
     ASSERT_TRUE(printer().printLine("after"));
     ASSERT_TRUE(printer().endDoc());
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext missing";
     const auto words = pdf.words();
     QStringList texts;
-    for (const auto& w : words) texts << w.text;
-    EXPECT_EQ(texts.join(u' ').toStdString(), ("- " + body + " after").toStdString());
-    ASSERT_EQ(words.size(), 62u);
-    const double width = pageWidthPoints();
-    std::vector<double> rowStarts;  // x of the first word of each row of the long line
-    double lastY = -1;
-    for (size_t i = 1; i + 1 < words.size(); ++i) {
-        EXPECT_LE(words[i].xMax, width) << words[i].text.toStdString();
-        if (words[i].yMin > lastY + 1) rowStarts.push_back(words[i].xMin);
-        lastY = words[i].yMin;
+    for (const auto& w : words) {
+        texts << w.text;
+        EXPECT_LE(w.xMax, pageWidthPoints()) << w.text.toStdString();
     }
-    ASSERT_GE(rowStarts.size(), 3u);
-    const double cell = (words[1].xMin - words[0].xMin) / 3;  // "-" in column 2, "w001" in column 5
+    EXPECT_EQ(texts.join(u' ').toStdString(), ("- " + first + " Limit value OELV= " + second + " after").toStdString());
+    ASSERT_EQ(words.size(), 105u);
+    const double margin = words[61].xMin;  // "Limit" in column 1
+    const double cell = (words[1].xMin - margin) / 4;
     EXPECT_GT(cell, 3.0);
-    for (double x : rowStarts) EXPECT_NEAR(x, words[1].xMin, 0.5);
-    EXPECT_GT(words.back().yMin, lastY) << "the next line follows the wrapped one";
-    EXPECT_NEAR(words.back().xMin, words[0].xMin - cell, 0.5);
+    // The x of the first word of every row of the words [from, to).
+    const auto rowStarts = [&](size_t from, size_t to) {
+        std::vector<double> xs;
+        for (size_t i = from; i < to; ++i)
+            if (i == from || words[i].yMin > words[i - 1].yMin + 1) xs.push_back(words[i].xMin);
+        return xs;
+    };
+    const auto firstRows = rowStarts(1, 61), secondRows = rowStarts(64, 104);
+    EXPECT_GE(firstRows.size(), 3u);
+    EXPECT_GE(secondRows.size(), 2u);
+    for (double x : firstRows) EXPECT_NEAR(x, margin + 4 * cell, 0.5);
+    for (double x : secondRows) EXPECT_NEAR(x, margin + 40 * cell, 0.5);
+    EXPECT_GT(words[61].yMin, words[60].yMin) << "each line follows the wrapped one before";
+    EXPECT_GT(words.back().yMin, words[103].yMin);
+    EXPECT_NEAR(words.back().xMin, margin, 0.5);
 }
 
 // A word wider than the page is broken where the page ends; nothing is lost.
