@@ -131,9 +131,9 @@ double logOdds(double c) { return std::log(c / (100 - c)); }
 double levelOfLogOdds(double w) { return w > 0 ? 100 - 100 / (1 + std::exp(w)) : 100 / (1 + std::exp(-w)); }
 
 // The width of the level bracket at which the probability 100 - c is known to every shown
-// digit: 1E-7 of the probability, never below 1E-12 (close to the resolution of a level
-// near 100).
-double levelTolerance(double hi) { return std::max(1E-7 * (100 - hi), 1E-12); }
+// digit: 1E-7 of the probability, never below 1E-10 (closer to 100 Land's limit no longer
+// tells the levels apart: its coverage is integrated to an absolute 1E-11 to 1E-10).
+double levelTolerance(double hi) { return std::max(1E-7 * (100 - hi), 1E-10); }
 
 }  // namespace
 

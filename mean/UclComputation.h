@@ -93,7 +93,7 @@ struct LandBisectieResultaat {
 // bracket [lo, hi] = [0, 100] by the sign of Land's limit at c less ln(OELV) (an infinite limit
 // counts as above the OELV, a limit refused for a level too close to 0 as below), each trial at
 // the false-position point on the log-odds of the level (Illinois' rule) or, where that cannot
-// be taken, in the middle, until hi - lo < max(1E-7 x (100 - hi), 1E-12): the probability
+// be taken, in the middle, until hi - lo < max(1E-7 x (100 - hi), 1E-10): the probability
 // 100 - c to every shown digit. c is then the middle of the bracket. Then it computes Land's
 // limit at D into LnUCL. A failed search, a bracket that cannot be narrowed and more than
 // LandBisectieMaxTrials trials stop it.
