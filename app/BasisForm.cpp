@@ -594,7 +594,9 @@ void BasisForm::TvmOpen() {
     lastOpenAccepted_ = true;
     busy.release();
     hideForm(*this);
-    showForm(formFor(FrameKind::DataCtrl));
+    AnalysisWindow& raw = formFor(FrameKind::DataCtrl);
+    raw.seriesRead();
+    showForm(raw);
 }
 
 void BasisForm::MenuNewTvmFil_Click() {

@@ -98,9 +98,18 @@ std::optional<TabSet> standardTabSet(const std::string& mode, bool testsBeschikb
 std::optional<BasisTabState> basisTabState(const BasisTabInput& in) {
     if (in.mode != "R" && in.mode != "D") return std::nullopt;
     BasisTabState s;
-    s.stripVisible = in.gmgsdOk || (in.basisOk && in.newTvmFile);
-    if (!s.stripVisible) return s;
     const bool raw = in.mode == "R";
+    // A raw series with a valid name and size that is not ready (typed without usable spread or
+    // range) keeps the way back to its grid, as a new series does.
+    const bool rawNotReady = raw && in.basisOk && !in.gmgsdOk && !in.newTvmFile;
+    s.stripVisible = in.gmgsdOk || (in.basisOk && in.newTvmFile) || rawNotReady;
+    if (!s.stripVisible) return s;
+    if (rawNotReady) {
+        // Only the way back: nothing can be computed from these values yet.
+        s.menuExtrpolVisible = false;
+        s.set = TabSet::RNew;
+        return s;
+    }
     if (in.testsBeschikbaar) {
         s.menuExtrpolVisible = true;
         s.set = raw ? TabSet::RFull : TabSet::DFull;

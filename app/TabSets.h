@@ -86,5 +86,7 @@ struct BasisTabInput {
     double M = 0;
 };
 
+// The strip is shown when the data set is ready, for a new series with a valid name and size, and
+// for a raw series with a valid name and size that is not ready (the way back to its grid).
 // Nullopt when the mode is neither "R" nor "D": the strip is then left as it is.
 std::optional<BasisTabState> basisTabState(const BasisTabInput& in);

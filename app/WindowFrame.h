@@ -157,6 +157,9 @@ public:
     virtual void runHandedOverMethod(ToolsEntry) {}
     // Run on a loaded window when the data set is closed (a window showing the series empties it).
     virtual void dataSetClosed() {}
+    // Run on the raw-data window just before it shows a series read from a file: that series is
+    // refused on a range fault by closing the data set, while a typed one stays for correction.
+    virtual void seriesRead() {}
 
     // Menu handlers. The forwarded ones call the main window's methods of the same names.
     virtual void MenuClose_Click();

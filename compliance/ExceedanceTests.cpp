@@ -17,7 +17,9 @@ namespace {
 std::string res(int n) { return LoadResString(n); }
 std::string trimmed(double v) { return trimBlanks(displayNumber(v)); }
 
-constexpr double kTolerance = 0.001;  // points of confidence
+// The searches end when the bracket of the tolerance limit (in ln T) or of the fraction has
+// narrowed to this relative width: far below the digits shown.
+constexpr double kRelative = 1e-12;
 constexpr int kMaxSteps = 200;
 constexpr int kUnitSteps = 64;        // unit steps of the tolerance-limit search before it doubles them
 constexpr double kLargest = 1E+300;
@@ -145,8 +147,9 @@ namespace {
 // The tolerance limit: the x with C(x, p) = D, T = GM GSD^x. Trials start at x = 0 (T = GM)
 // and move one unit of x at a time, upwards while the confidence is at most D and downwards
 // while it exceeds D; after kUnitSteps trials the step doubles, so that a tolerance factor of
-// many thousand units is bracketed in a few dozen trials. The bracket is then halved in x.
-// Upwards the trials stop where T would pass 1E+300 (as a unit step would).
+// many thousand units is bracketed in a few dozen trials. Upwards the trials stop where T would
+// pass 1E+300 (as a unit step would). The bracket is then halved in x until T is known to a
+// relative kRelative, so that every digit shown of it is right, or until T no longer moves.
 void toleranceLimit(double df, double gm, double gsd, double p, double d, En689Numbers& out) {
     const double lnGsd = std::log(gsd);
     auto limitAt = [&](double x) { return gm * std::exp(x * lnGsd); };
@@ -163,8 +166,7 @@ void toleranceLimit(double df, double gm, double gsd, double p, double d, En689N
     };
 
     double x = 0;
-    double c = conf(x);
-    if (std::fabs(c - d) < kTolerance) return finish(x, SearchEnd::Tolerance);
+    const double c = conf(x);
 
     // Bracket [lo, hi] with C(lo) <= D < C(hi).
     double lo = 0, hi = 0;
@@ -189,7 +191,6 @@ void toleranceLimit(double df, double gm, double gsd, double p, double d, En689N
         }
         if (limitAt(next) == limitAt(x)) return finish(x, SearchEnd::NoProgress);
         const double cn = conf(next);
-        if (std::fabs(cn - d) < kTolerance) return finish(next, SearchEnd::Tolerance);
         if (up && cn > d) {
             lo = x;
             hi = next;
@@ -205,12 +206,11 @@ void toleranceLimit(double df, double gm, double gsd, double p, double d, En689N
 
     for (int k = 1; k <= kMaxSteps; ++k) {
         const double mid = lo + (hi - lo) / 2;
+        if ((hi - lo) * lnGsd <= kRelative) return finish(mid, SearchEnd::Converged);
         const double t = limitAt(mid);
         if (mid <= lo || mid >= hi || t == limitAt(lo) || t == limitAt(hi))
             return finish(mid, SearchEnd::NoProgress);
-        const double cm = conf(mid);
-        if (std::fabs(cm - d) < kTolerance) return finish(mid, SearchEnd::Tolerance);
-        if (cm > d) hi = mid;
+        if (conf(mid) > d) hi = mid;
         else lo = mid;
         x = mid;
     }
@@ -218,8 +218,9 @@ void toleranceLimit(double df, double gm, double gsd, double p, double d, En689N
 }
 
 // The fraction F (percent) below the OELV with confidence D: C(Ur, 1 - F/100) falls as F
-// grows. Bisection of [0, 100] from F = U; at least one step is taken; it ends on the
-// tolerance, when the new F equals an end of the bracket, or after 200 steps.
+// grows. Bisection of [0, 100] from F = U; at least one step is taken; it ends when the
+// bracket has narrowed to a relative kRelative of F, when the new F equals an end of the
+// bracket (double precision reached), or after 200 steps.
 void populationFraction(double df, double ur, double u, double d, En689Numbers& out) {
     int trials = 0;
     auto conf = [&](double f) {
@@ -230,29 +231,29 @@ void populationFraction(double df, double ur, double u, double d, En689Numbers& 
     double c = conf(f);
     SearchEnd end = SearchEnd::StepLimit;
     for (int k = 1; k <= kMaxSteps; ++k) {
-        double next;
-        if (c - d > 0) {
-            lo = f;
-            next = (f + hi) / 2;
-        } else {
-            hi = f;
-            next = (f + lo) / 2;
-        }
+        if (c - d > 0) lo = f;
+        else hi = f;
+        const double next = (lo + hi) / 2;
         if (next == lo || next == hi) {
             end = SearchEnd::NoProgress;
             break;
         }
         f = next;
-        c = conf(f);
-        if (std::fabs(c - d) < kTolerance) {
-            end = SearchEnd::Tolerance;
+        if (hi - lo <= kRelative * f) {
+            end = SearchEnd::Converged;
             break;
         }
+        c = conf(f);
     }
     out.fraction = f;
     out.fractionEnd = end;
     out.fractionTrials = trials;
 }
+
+// Row 2. The confidence is computed at p = 1 - F/100, which resolves F only to about 1E-14
+// percent: below 1E-7 percent the digits of F would not all be right, so only the bound shows.
+constexpr double kFractionResolved = 1E-7;
+std::string fractionText(double f) { return f < kFractionResolved ? "    <1E-7" : displayNumber(f); }
 
 }  // namespace
 
@@ -288,7 +289,7 @@ TestView En689Test(const GlobalBAS& g, double ur) {
         // The fraction below the OELV is still found.
         En689Numbers n;
         populationFraction(g.Df, ur, u, d, n);
-        r2.text = displayNumber(n.fraction);
+        r2.text = fractionText(n.fraction);
         return v;
     }
 
@@ -297,7 +298,7 @@ TestView En689Test(const GlobalBAS& g, double ur) {
     r0.text = n.confidence < 1E-14 ? "    <1E-14" : displayNumber(n.confidence);
     v.utl = n.utl;
     r1.text = n.utlEnd == SearchEnd::Overflow ? "    >1.00E+300" : displayNumber(n.utl);
-    r2.text = displayNumber(n.fraction);
+    r2.text = fractionText(n.fraction);
 
     // Decision with more than 4 degrees of freedom, by row 0: the limit value complies when
     // the confidence at the OELV exceeds D, which is UTL < OELV without the search's tolerance.

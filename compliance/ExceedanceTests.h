@@ -57,9 +57,9 @@ TestView En689Test(const GlobalBAS& g, double ur);
 
 // How a search of the EN 689 test ended.
 enum class SearchEnd {
-    Tolerance,   // the confidence came within 0.001 points of D
+    Converged,   // the bracket narrowed to a relative 1E-12 (of T, of F)
     NoProgress,  // the new trial equals an end of the bracket (double precision reached)
-    StepLimit,   // 200 steps without meeting the tolerance
+    StepLimit,   // 200 steps without narrowing the bracket
     Overflow     // the tolerance limit passed 1E+300
 };
 
@@ -68,10 +68,10 @@ struct En689Numbers {
     double confidence = 0;  // row 0: C(Ur) in percent
     double utl = 0;         // row 1, in measured units
     double utlX = 0;        // its standardised distance ln(UTL / GM) / ln(GSD)
-    SearchEnd utlEnd = SearchEnd::Tolerance;
+    SearchEnd utlEnd = SearchEnd::Converged;
     int utlTrials = 0;      // confidence evaluations of the tolerance-limit search
     double fraction = 0;    // row 2: F in percent
-    SearchEnd fractionEnd = SearchEnd::Tolerance;
+    SearchEnd fractionEnd = SearchEnd::Converged;
     int fractionTrials = 0;
 };
 

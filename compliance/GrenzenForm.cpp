@@ -235,7 +235,7 @@ void GrenzenForm::BasisStatus() {
     NameTxB->setText(qs(v.nameText));
     SampSizTxB->setText(qs(v.sampleSizeText));
     DimLbl[2]->setText(qs(v.unitBesideOelv));
-    if (v.unitBoxText) DimCbo->setEditText(qs(*v.unitBoxText));
+    DimCbo->setEditText(qs(v.unitBoxText));
     messageCaption_ = v.messageText;
     BoodschLbl->setText(screenText(v.messageText));
     BoodschFrame->setVisible(v.messageVisible);
@@ -318,6 +318,8 @@ void GrenzenForm::MenuHandOver_Click(ToolsEntry entry) {
     }
     toolsHandOver(entry);
 }
+
+void GrenzenForm::dataSetClosed() { DimCbo->setEditText(qs(DefaultUnit())); }
 
 void GrenzenForm::hideEvent(QHideEvent* e) {
     // Hidden by the program's navigation, not minimised by the user.

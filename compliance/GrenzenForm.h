@@ -62,6 +62,8 @@ public:
     // while the limit value is not valid, and rebuilds the tab strip and the Tools entries.
     void BasisStatus();
     void MenuLog_Click() override;
+    // The unit box shows the default unit, not the unit of the data set just closed.
+    void dataSetClosed() override;
     // The Tools entries of the test and mean windows, once the typed value is taken.
     void MenuHandOver_Click(ToolsEntry entry);
 

@@ -15,16 +15,18 @@ CaptionColour blueWhenEmpty(const std::string& stored) {
 std::string trimmedNumber(double v) { return trimBlanks(displayNumber(v)); }
 }  // namespace
 
+std::string DefaultUnit() { return LoadResString(314); }
+
 LimitsStatusView LimitsBasisStatus(GlobalBAS& g) {
     LimitsStatusView v;
     v.nameText = g.Naam;
     v.sampleSizeText = displayNumber(g.M);
     v.unitBesideOelv = g.Dimensie;
     g.Methode.clear();
-    if (g.Dimensie.empty())
-        g.Dimensie = LoadResString(314);
-    else
-        v.unitBoxText = g.Dimensie;
+    // An empty unit becomes the default unit, in the block and in the box: the box never keeps
+    // a unit typed or loaded for an earlier data set.
+    if (g.Dimensie.empty()) g.Dimensie = DefaultUnit();
+    v.unitBoxText = g.Dimensie;
     v.messageText = g.CR + LoadResString(2170) + g.CR + LoadResString(2175);
     v.uText = displayNumber(g.AlphaU);
     v.dText = displayNumber(g.DeltaD);

@@ -22,13 +22,16 @@ struct LimitsStatusView {
     std::string nameText;                    // NameTxB: Naam
     std::string sampleSizeText;              // SampSizTxB: M, untrimmed
     std::string unitBesideOelv;              // DimLbl(2): Dimensie as it was before the refresh
-    std::optional<std::string> unitBoxText;  // DimCbo; unset: the box keeps its text
+    std::string unitBoxText;                 // DimCbo: Dimensie, the default unit when it was empty
     std::string messageText;                 // BoodschLbl: CR, string 2170, CR, string 2175
     bool messageVisible = true;              // BoodschFrame
     std::string oelvText, uText, dText;      // TvmValTxB, AlphaTxb, DeltaTxb, untrimmed
     bool extrapolationEnabled = false;       // Statistics > Extrapolation and Compliance
     std::optional<LimitsField> focus;        // the first field out of range; unset: focus stays
 };
+
+// The unit an empty Dimensie becomes: "mg/m3".
+std::string DefaultUnit();
 
 // The refresh after the readiness flags were recomputed (StatusBepalen): empties
 // Methode, gives an empty unit "mg/m3" and returns what the controls show.

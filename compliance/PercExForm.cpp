@@ -68,7 +68,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, int tag, int tooltip,
 QColor fromBgr(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 // Columns of the result rows inside UTLFrm and SampsizeFrm.
-constexpr double kCapX = 240, kCapW = 6700, kBoxX = 7000, kBoxW = 2300, kUnitX = 9400, kUnitW = 2000;
+// The captions are wide enough for the longest one (row 0 at U = 99.99: "...1.0E-2% of the
+// exposure distribution exceeds OELV").
+constexpr double kCapX = 240, kCapW = 7300, kBoxX = 7600, kBoxW = 2000, kUnitX = 9700, kUnitW = 1700;
 
 }  // namespace
 
@@ -129,9 +131,9 @@ PercExForm::PercExForm() : AnalysisWindow(FrameKind::PercEx, "PercExForm") {
     // The limit value, the result rows, the verdict and the comment.
     UTLFrm = makeFrame(b, "UTLFrm", 2320, 180, 2640, 11505, 3000);
     TvmValLbl[0] = controls::label(UTLFrm, "TvmValLbl(0)", 2102, 0, kCapX, 300, kCapW);
-    TvmValLbl[1] = controls::label(UTLFrm, "TvmValLbl(1)", 0, 0, kBoxX, 300, 4800);
+    TvmValLbl[1] = controls::label(UTLFrm, "TvmValLbl(1)", 0, 0, kBoxX, 300, 3800);
     for (int i = 0; i < 3; ++i) {
-        const double y = 700 + 380.0 * i;
+        const double y = 660 + 360.0 * i;
         PercExLbl[i] = controls::label(UTLFrm, QString("PercExLbl(%1)").arg(i), 0, 0, kCapX, y, kCapW);
         const QByteArray box = QString("PercExTxB(%1)").arg(i).toUtf8();
         PercExTxB[i] = controls::box(UTLFrm, box.constData(), 0, kBoxX, y - 15, kBoxW);
@@ -139,12 +141,14 @@ PercExForm::PercExForm() : AnalysisWindow(FrameKind::PercEx, "PercExForm") {
     }
     PercExLbl[0]->setProperty("Tag", 2508);
     PercExLbl[0]->setText(QString::number(2508));
-    ComplianceLbl = controls::label(UTLFrm, "ComplianceLbl", 0, 0, kCapX, 1860, 8000, 300);
+    ComplianceLbl = controls::label(UTLFrm, "ComplianceLbl", 0, 0, kCapX, 1740, 8000, 300);
     QFont verdictFont = ComplianceLbl->font();
     verdictFont.setBold(true);
     ComplianceLbl->setFont(verdictFont);
-    CommentLbl = controls::label(UTLFrm, "CommentLbl", 0, 0, kCapX, 2220, 11000, 720);
+    // Room for four wrapped lines (Leidel's comment), from the top.
+    CommentLbl = controls::label(UTLFrm, "CommentLbl", 0, 0, kCapX, 2040, 11100, 900);
     CommentLbl->setWordWrap(true);
+    CommentLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The introduction and the sample-size frame share the lower part of the window.
     IntroFrm = makeFrame(b, "IntroFrm", 0, 180, 5700, 11505, 2760);
@@ -374,7 +378,10 @@ void PercExForm::SampSizeCkb_Click() {
     }
     const SampleSizeView s = SampleSizeSearch(G, Ur);
     if (s.refused) {
-        // The criterion needs a coverage above 50 percent: the box does not stay checked.
+        // The criterion needs a coverage above 50 percent: the box does not stay checked, and
+        // no result of an earlier search stays in the frame behind the message.
+        for (QLineEdit* box : {DegrMinTxb, PercExTxB[3], SampMinTxB}) box->clear();
+        SampsizeFrm->hide();
         MsgBox(s.message, s.messageTitle, MsgButtons::Ok, MsgIcon::Exclamation);
         SampSizeCkb->setChecked(false);
         return;

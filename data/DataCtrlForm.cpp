@@ -253,12 +253,25 @@ void DataCtrlForm::Form_Activate() {
     // Typing goes into the current cell at once (a new series is typed from its first row).
     DBGridTvm->setFocus(Qt::OtherFocusReason);
 
-    if (BereikFout > 3) {
+    const bool justRead = seriesJustRead_;
+    seriesJustRead_ = false;
+    switch (rangeFaultAction({BereikFout, 0}, justRead)) {
+    case RangeFaultAction::None:
+        break;
+    case RangeFaultAction::CloseDataSet:
         MsgBox(G.Melding, G.MeldingTitel, MsgButtons::Ok, MsgIcon::Exclamation);
         BereikFout = 0;
         hideForm(*this);
         mainWindow().closeAllData();
         showForm(mainWindow().frameWindow());
+        break;
+    case RangeFaultAction::BackToGrid:
+        // A typed series is kept: the window's own caption titles the message, and the grid
+        // takes the correction (the series is not ready until then).
+        MsgBox(G.Melding, str(windowTitle()), MsgButtons::Ok, MsgIcon::Exclamation);
+        BereikFout = 0;
+        DBGridTvm->setFocus(Qt::OtherFocusReason);
+        break;
     }
 }
 
@@ -438,6 +451,7 @@ void DataCtrlForm::limitLeft(bool lower) {
 
 // ---------------------------------------------------------------------------
 void DataCtrlForm::gridRowsChanged() {
+    seriesJustRead_ = false;  // edited: a typed series now
     DataCtrlStatus();
     SampSzLbl[1]->setText(qs(displayNumber(G.M)));
     const QModelIndex cur = DBGridTvm->currentIndex();

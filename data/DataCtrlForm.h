@@ -68,7 +68,11 @@ public:
     // The grid reads every row again (the data set was closed or replaced).
     void DBGridTvm_Refresh();
     // The grid shows the emptied series.
-    void dataSetClosed() override { DBGridTvm_Refresh(); }
+    void dataSetClosed() override {
+        seriesJustRead_ = false;
+        DBGridTvm_Refresh();
+    }
+    void seriesRead() override { seriesJustRead_ = true; }
 
     // Handlers.
     void DimCbo_Click();
@@ -102,5 +106,6 @@ private:
     std::string lastSaveName_;     // the name chosen in the save dialog last time
     std::string limitShown_[2];    // the LOQ and URR texts the boxes showed on entry
     bool inLimitLeave_ = false;
+    bool seriesJustRead_ = false;  // the next activation shows a series read from a file
     bool inCurrentMove_ = false;
 };

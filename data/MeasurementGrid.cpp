@@ -66,7 +66,7 @@ bool MeasurementGridModel::setData(const QModelIndex& index, const QVariant& val
     const int row = index.row();
     lastRefused_ = false;
     if (row == rows_ && trimBlanks(text).empty()) return false;  // the new row left empty: nothing to add
-    if (row <= rows_ && !GridValueOf(text)) {
+    if (!GridValueOf(text)) {
         lastRefused_ = true;
         emit valueRefused(row);
         return false;

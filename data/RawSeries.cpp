@@ -58,7 +58,12 @@ void settleRawStatistics(GlobalBAS& g) {
     if (noSpread) g.GSD = 1;
     if (g.InvoerFout == 0) g.InvoerFout = before;
     g.BasisOK = true;
-    g.GMGSDOK = !noSpread;
+    g.GMGSDOK = !noSpread && rawRangeFault(g).code == 0;
+}
+
+RangeFaultAction rangeFaultAction(const RawRangeFault& fault, bool justRead) {
+    if (fault.code <= 3) return RangeFaultAction::None;
+    return justRead ? RangeFaultAction::CloseDataSet : RangeFaultAction::BackToGrid;
 }
 
 RawDataMenus rawDataMenus(const GlobalBAS& g) {

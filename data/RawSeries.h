@@ -30,9 +30,15 @@ struct RawRangeFault {
 };
 RawRangeFault rawRangeFault(const GlobalBAS& g);
 
+// What the activation does on a range fault: a series just read from a file is refused by closing
+// the data set (the user opens another one); a typed series stays in the grid, intact and not
+// ready, for the user to correct its values.
+enum class RangeFaultAction { None, CloseDataSet, BackToGrid };
+RangeFaultAction rangeFaultAction(const RawRangeFault& fault, bool justRead);
+
 // Degrees of freedom, GM and GSD of the settled series, and its readiness: a series without spread
-// is not ready, and its GSD is 1 (not the GSD of earlier values), so that the readiness computation
-// of the other windows refuses it too. A fault code left by an earlier check survives an estimate
+// or with a range fault is not ready; without spread its GSD is 1 (not the GSD of earlier values),
+// so that the readiness computation of the other windows refuses it too. A fault code left by an earlier check survives an estimate
 // that succeeds. GM and GSD are then no regression estimates (RegressieSchatting := false).
 void settleRawStatistics(GlobalBAS& g);
 

@@ -69,7 +69,9 @@ TEST(BasisView, FramesMenusFocusAndStripByState) {
          TabSet::RNew},
         {{"R, typed, limit", "R", "a", 5, 0, 0, true, true}, true, {}, false, false, true, Focus::None, true,
          TabSet::RFull},
-        {{"R, read, not ready", "R", "a", 5, 0, 0, true}, true, {}, false, false, true, Focus::None, false, {}},
+        // A raw series not ready without being new (typed without usable spread): the strip keeps
+        // the way back to its grid.
+        {{"R, not ready", "R", "a", 5, 0, 0, true}, true, {}, false, false, true, Focus::None, true, TabSet::RNew},
         {{"R, ready", "R", "a", 5, 2, 2.5, false}, true, {}, false, true, true, Focus::None, true,
          TabSet::RReduced},
         {{"R, ready, limit", "R", "a", 5, 2, 2.5, true}, true, {}, false, true, true, Focus::None, true,

@@ -147,7 +147,6 @@ TEST_F(MainWindowTest, TabSetByState) {
         // A series still being typed is offered neither the plot nor its descriptive statistics.
         {"R", "New", 5, 0, 0, true, 5.0, {"basis", "raw", "grenzen", "extrapolation", "mean", "Compare"}},
         {"R", "New", 1, 0, 0, true, {}, {}},
-        {"R", "a.tvm", 5, 0, 0, false, 5.0, {}},
     };
     BasisForm& b = form();
     int n = 0;
@@ -184,6 +183,19 @@ TEST_F(MainWindowTest, TabSetByState) {
         EXPECT_EQ(b.CmdContinu->isHidden(), c.mode != std::string("R"));
         EXPECT_TRUE(b.OriModiCmd->isHidden());
     }
+    // A raw series that is not ready without being new (typed without usable spread): the strip
+    // only keeps the way back to its grid.
+    G.InvoerModus = "R";
+    G.Naam = "a.tvm";
+    G.M = 5;
+    G.GM = G.GSD = 0;
+    G.NewTvmFile = false;
+    G.TvmVal = 5.0;
+    b.BasisStatus();
+    ASSERT_FALSE(b.TabBasisForm->isHidden());
+    EXPECT_EQ(tabKeys(), (QStringList{"basis", "raw"}));
+    EXPECT_FALSE(menuShown(b.MenuTools));
+    EXPECT_FALSE(b.CmdContinu->isHidden());
 }
 
 TEST_F(MainWindowTest, ClickingATabChecksTheBoxBeingLeftFirst) {

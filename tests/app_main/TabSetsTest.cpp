@@ -87,7 +87,9 @@ TEST(TabSets, MainWindowStripAndMenus) {
         {{"D", true, false, false, true, 5}, false, {}, keep, keep},
         {{"D", true, true, false, true, 5}, true, TabSet::DFull, true, false},
         {{"D", true, true, false, false, 5}, true, TabSet::DReduced, false, keep},
-        {{"R", true, false, false, false, 5}, false, {}, keep, keep},
+        // A raw series not ready (typed without usable spread): only the way back to the grid.
+        {{"R", true, false, false, false, 5}, true, TabSet::RNew, false, keep},
+        {{"R", true, false, false, true, 5}, true, TabSet::RNew, false, keep},
         {{"R", true, false, true, false, 5}, true, TabSet::RNew, false, keep},
         // A series being typed (a value of 0 or less) is not offered the plot.
         {{"R", true, false, true, true, 5}, true, TabSet::RFull, true, false},

@@ -10,6 +10,7 @@
 #include "core/Coefficients.h"
 #include "core/DisplayPattern.h"
 #include "core/GlobalBAS.h"
+#include "core/InputChecks.h"
 #include "core/StringTable.h"
 #include "tests/compliance/ExceedanceReference.h"
 
@@ -85,22 +86,32 @@ TEST_F(ExceedanceTest, WilksProschan) {
     }
 }
 
-// Row 0 within 1E-4 points; the tolerance limit and the fraction inside the band that the
-// 0.001 tolerance on the confidence allows (widened by the core's own error).
+// Row 0 within 1E-4 points; the tolerance limit and the fraction to a relative 1E-6, so that
+// every digit shown of them is right. Above 200 degrees of freedom the core's normal
+// approximation of the non-central t limits them to the band that its error allows.
 TEST_F(ExceedanceTest, En689RowsAgainstReference) {
     for (const auto& c : exref::kCases) {
         if (!(c.U > 50)) continue;
         SCOPED_TRACE(c.name);
         const En689Numbers n = En689Compute(c.Df, c.Ur, c.GM, c.GSD, c.U, c.D);
         const double err = coreConfidenceError(c.Df);
+        const bool exact = c.Df <= 200;
         EXPECT_NEAR(n.confidence, c.row0, err);
 
         ASSERT_FALSE(std::isnan(c.utlX));
-        EXPECT_NE(n.utlEnd, SearchEnd::Overflow);
-        const double widen = (c.utlXhi - c.utlXlo) * err / 0.002 + 1e-9 * std::fabs(c.utlX);
-        EXPECT_GE(n.utlX, c.utlXlo - widen);
-        EXPECT_LE(n.utlX, c.utlXhi + widen);
-        EXPECT_LT(relError(n.utl, c.GM * std::pow(c.GSD, n.utlX)), 1e-12);
+        const double refUtl = c.GM * std::pow(c.GSD, c.utlX);
+        if (!(refUtl <= 1E+300)) {
+            EXPECT_EQ(n.utlEnd, SearchEnd::Overflow);
+            EXPECT_GT(n.utl, 1E+300);
+        } else if (exact) {
+            EXPECT_NE(n.utlEnd, SearchEnd::Overflow);
+            EXPECT_NEAR(n.utl, refUtl, 1e-6 * refUtl);
+        } else {
+            const double widen = (c.utlXhi - c.utlXlo) * err / 0.002 + 1e-9 * std::fabs(c.utlX);
+            EXPECT_GE(n.utlX, c.utlXlo - widen);
+            EXPECT_LE(n.utlX, c.utlXhi + widen);
+        }
+        if (refUtl <= 1E+300) { EXPECT_LT(relError(n.utl, c.GM * std::pow(c.GSD, n.utlX)), 1e-12); }
 
         if (std::isnan(c.fracBelow)) {
             // Beyond the reference's reach: the fraction lies at an end of its range.
@@ -111,6 +122,9 @@ TEST_F(ExceedanceTest, En689RowsAgainstReference) {
             EXPECT_LT(n.fraction, 1e-10);
         } else if (c.fracAbove < 1e-10) {
             EXPECT_GT(n.fraction, 100 - 1e-10);
+        } else if (exact) {
+            EXPECT_NEAR(n.fraction, c.fracBelow, 1e-6 * c.fracBelow);
+            EXPECT_NEAR(100 - n.fraction, c.fracAbove, 1e-6 * c.fracAbove + 1e-12);
         } else {
             const double fw = (c.fracHi - c.fracLo) * err / 0.002;
             EXPECT_GE(n.fraction, c.fracLo - fw);
@@ -119,6 +133,40 @@ TEST_F(ExceedanceTest, En689RowsAgainstReference) {
         EXPECT_LE(n.utlTrials, 2 * 200 + 1);
         EXPECT_LE(n.fractionTrials, 201);
     }
+}
+
+// Rows 1 and 2 as shown: every digit right (the core's approximation above 200 degrees of
+// freedom aside), a fraction the confidence cannot resolve only as its bound.
+TEST_F(ExceedanceTest, En689ShownDigitsMatchTheReference) {
+    for (const auto& c : exref::kCases) {
+        if (!(c.U > 50) || c.Df > 200) continue;
+        SCOPED_TRACE(c.name);
+        load(c);
+        const TestView v = En689Test(G, StandardisedDistance(G));
+        const double refUtl = c.GM * std::pow(c.GSD, c.utlX);
+        if (refUtl <= 1E+300) { EXPECT_EQ(v.rows[1].text, displayNumber(refUtl)); }
+        if (std::isnan(c.fracBelow)) continue;
+        if (c.fracBelow < 1E-7)
+            EXPECT_EQ(v.rows[2].text, "    <1E-7");
+        else if (c.fracAbove < 1E-10)
+            EXPECT_EQ(std::stod(v.rows[2].text), 100);  // 100 less a fraction no double holds
+        else
+            EXPECT_EQ(v.rows[2].text, displayNumber(c.fracBelow));
+    }
+}
+
+// The two values the old search showed wrong: the fraction at Ur = 0 with one degree of freedom
+// (closed form 100 Phi(-z sqrt 2)) and the tolerance limit of a three-value series.
+TEST_F(ExceedanceTest, En689FormerlyWrongDigits) {
+    const auto& f = refCase("fraction at Ur 0");
+    load(f);
+    TestView v = En689Test(G, StandardisedDistance(G));
+    EXPECT_EQ(trimBlanks(v.rows[2].text), "0.4272");
+    const auto& t = refCase("three values");
+    load(t);
+    v = En689Test(G, StandardisedDistance(G));
+    EXPECT_NEAR(*v.utl, 110.647, 5e-4);
+    EXPECT_EQ(v.rows[1].text, displayNumber(t.GM * std::pow(t.GSD, t.utlX)));
 }
 
 TEST_F(ExceedanceTest, SampleSizeSearchAgainstReference) {
@@ -235,13 +283,14 @@ TEST_F(ExceedanceTest, En689FractionSearchEndsNearItsLimits) {
         const TestView v = En689Test(G, StandardisedDistance(G));
         const En689Numbers n = En689Compute(c.Df, c.Ur, c.GM, c.GSD, c.U, c.D);
         EXPECT_LE(n.fractionTrials, 201);
-        EXPECT_EQ(v.rows[2].text, displayNumber(n.fraction));
         if (c.fracBelow < 50) {
+            // Below what p = 1 - F/100 resolves: only the bound is shown, not the F reached.
             EXPECT_LT(n.fraction, 1e-10);
-            EXPECT_NE(v.rows[2].text, "   100        ");
+            EXPECT_EQ(v.rows[2].text, "    <1E-7");
         } else {
             EXPECT_GT(n.fraction, 100 - 1e-10);
-            EXPECT_NE(v.rows[2].text, "    <1.0E-46  ");
+            EXPECT_EQ(v.rows[2].text, displayNumber(n.fraction));
+            EXPECT_EQ(std::stod(v.rows[2].text), 100);
         }
     }
 }
@@ -263,7 +312,7 @@ TEST_F(ExceedanceTest, En689ToleranceLimitBelowGm) {
     ASSERT_LT(c.utlX, -1);
     load(c);
     const En689Numbers n = En689Compute(c.Df, c.Ur, c.GM, c.GSD, c.U, c.D);
-    EXPECT_EQ(n.utlEnd, SearchEnd::Tolerance);
+    EXPECT_EQ(n.utlEnd, SearchEnd::Converged);
     EXPECT_LT(n.utl, c.GM);
 }
 

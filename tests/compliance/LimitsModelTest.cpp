@@ -64,9 +64,10 @@ TEST_F(LimitsModel, FirstRefreshMarksTheLimitMissingAndSendsTheFocusToU) {
     // The limit value lies in its range after the flags are recomputed: U is the first field out of range.
     EXPECT_EQ(v.focus, LimitsField::U);
     EXPECT_EQ(G.Methode, "");
-    // No unit yet: the label beside the limit value is empty, the box keeps its placeholder.
+    // No unit yet: the label beside the limit value is empty, the box shows the default unit
+    // (never a unit of an earlier data set).
     EXPECT_EQ(v.unitBesideOelv, "");
-    EXPECT_FALSE(v.unitBoxText.has_value());
+    EXPECT_EQ(v.unitBoxText, "mg/m3");
     EXPECT_EQ(G.Dimensie, "mg/m3");
     // The next refresh shows the unit in both places.
     const LimitsStatusView next = LimitsBasisStatus(G);

@@ -40,10 +40,14 @@ protected:
         G.CR = "\r";
         G.AantalCijfers = 2;
         // A data set of known statistics, before any limit value.
+        dataSet("Welding", 12);
+    }
+    // A data set of descriptive statistics: GM 1, GSD 2, without a unit.
+    static void dataSet(const char* name, double m) {
         G.InvoerModus = "D";
-        G.Naam = "Welding";
-        G.M = 12;
-        G.Df = 11;
+        G.Naam = name;
+        G.M = m;
+        G.Df = m - 1;
         G.GM = 1;
         G.GSD = 2;
     }
@@ -171,9 +175,10 @@ TEST_F(LimitsWindow, FirstActivationAsksForTheLimitValueAndStartsAtU) {
     EXPECT_EQ(QApplication::focusWidget(), w.AlphaTxb);
     EXPECT_EQ(w.AlphaTxb->text(), "0");
     EXPECT_EQ(w.WindnrLbl->text(), "21");
-    // No unit yet: the label beside the limit value stays empty, the unit box keeps its placeholder.
+    // No unit yet: the label beside the limit value stays empty, the unit box shows the default
+    // unit that the data set now holds.
     EXPECT_EQ(w.DimLbl[2]->text(), "");
-    EXPECT_EQ(w.DimCbo->currentText(), "Units");
+    EXPECT_EQ(w.DimCbo->currentText(), "mg/m3");
     EXPECT_EQ(G.Dimensie, "mg/m3");
 }
 
@@ -393,6 +398,35 @@ TEST_F(LimitsWindow, CloseAllDataTakesTheTypedValueAndKeepsTheLimit) {
     EXPECT_EQ(G.AlphaU, 95);
     EXPECT_EQ(G.InvoerModus, "");
     EXPECT_FALSE(w.isVisible());
+}
+
+// The unit of a closed data set is not offered to the next one: leaving the unit box of the new
+// data set stores the default unit, not the old one.
+TEST_F(LimitsWindow, NewDataSetAfterCloseAllDataShowsTheDefaultUnit) {
+    validLimit(2);
+    GrenzenForm& w = shown();
+    typeAndTab(w.DimCbo, "ppm");
+    ASSERT_EQ(G.Dimensie, "ppm");
+    messages.allowUnscripted(true);
+    w.MenuClose->trigger();
+    ASSERT_EQ(G.Dimensie, "");
+    w.dataSetClosed();
+    EXPECT_EQ(w.DimCbo->currentText(), "mg/m3");
+
+    // A new data set without a unit; the box shows ppm again before the refresh, as an old
+    // window's box would.
+    w.DimCbo->setEditText("ppm");
+    dataSet("Grinding", 5);
+    G.BasisOK = G.GMGSDOK = true;
+    GrenzenForm& again = shown();
+    EXPECT_EQ(again.DimCbo->currentText(), "mg/m3");
+    EXPECT_EQ(G.Dimensie, "mg/m3");
+    QTest::mouseClick(again.DimCbo, Qt::LeftButton);
+    tab();
+    EXPECT_EQ(G.Dimensie, "mg/m3");
+    hideForm(again);
+    showForm(again);
+    EXPECT_EQ(again.DimLbl[2]->text(), "mg/m3");
 }
 
 // A limit value refused on the way to a test: the test is not run on the replacement 1.0 that the

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -78,6 +80,12 @@ protected:
     static std::string caption(const QLabel* l) {
         const QVariant raw = l->property("raw");
         return raw.isValid() ? raw.toString().toStdString() : l->text().toStdString();
+    }
+
+    // Saves a grab of the window for looking at, when TARVOMET_SCREENSHOT_DIR names a folder.
+    static void screenshot(QWidget& w, const char* name) {
+        if (const char* dir = std::getenv("TARVOMET_SCREENSHOT_DIR"))
+            w.grab().save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
     }
 
 private:
@@ -201,6 +209,38 @@ TEST_F(PercExWindow, SampleSizeSearchRefusesCoverageOfFifty) {
     EXPECT_TRUE(f.SampsizeFrm->isHidden());
     EXPECT_EQ(G.M, 6);
     EXPECT_EQ(G.Df, 5);
+}
+
+// A refusal after a search of U 95: behind the message the frame shows no result of that search.
+TEST_F(PercExWindow, SampleSizeRefusalLeavesNoEarlierResult) {
+    known();
+    PercExForm& f = activate();
+    f.WilksCmb->click();
+    f.SampSizeCkb->click();
+    ASSERT_EQ(text(f.SampMinTxB), "     9");
+    f.SampSizeCkb->click();
+    G.AlphaU = 50;
+    f.WilksCmb->click();
+    messages.answer(MsgAnswer::Ok);
+    // What the user sees while the message is up.
+    bool frameShown = true;
+    std::string degrees, percent, sampleSize;
+    MsgHandler scripted;
+    scripted = setMsgHandler([&](const MsgRequest& r) {
+        frameShown = f.SampsizeFrm->isVisible();
+        degrees = text(f.DegrMinTxb);
+        percent = text(f.PercExTxB[3]);
+        sampleSize = text(f.SampMinTxB);
+        return scripted(r);
+    });
+    f.SampSizeCkb->click();
+    setMsgHandler(scripted);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_FALSE(frameShown && (!degrees.empty() || !percent.empty() || !sampleSize.empty()))
+        << "df " << degrees << ", A " << percent << ", Mopt " << sampleSize;
+    EXPECT_EQ(text(f.DegrMinTxb), "");
+    EXPECT_EQ(text(f.PercExTxB[3]), "");
+    EXPECT_EQ(text(f.SampMinTxB), "");
 }
 
 // EN 689 with U of 50: the message, no verdict, and no result for the density picture.
@@ -387,4 +427,42 @@ TEST_F(PercExWindow, WithoutALimitValueTheMainWindowIsShown) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(activeForm(), &basisForm());
     EXPECT_EQ(G.VensterNaam, "Start");
+}
+
+// At the design size every caption fits its label: the comment's wrapped lines its height, and a
+// row caption its width, left of its value box (the longest: row 0 of EN 689 at U = 99.99).
+TEST_F(PercExWindow, CaptionsFitTheirLabels) {
+    known();
+    G.AlphaU = 99.99;
+    G.DeltaD = 99.99;
+    PercExForm& f = activate();
+    const struct {
+        QPushButton* button;
+        const char* name;
+    } tests[] = {{f.LeidelCmb, "leidel"}, {f.WilksCmb, "wilks"}, {f.TuggleCmb, "en689"}};
+    for (const auto& t : tests) {
+        SCOPED_TRACE(t.name);
+        t.button->click();
+        screenshot(f, t.name);
+        const QLabel* comment = f.CommentLbl;
+        ASSERT_TRUE(comment->isVisible());
+        EXPECT_LE(comment->heightForWidth(comment->width()), comment->height()) << comment->width();
+        EXPECT_LE(comment->geometry().bottom(), f.UTLFrm->contentsRect().bottom());
+        for (int i = 0; i < 3; ++i) {
+            const QLabel* row = f.PercExLbl[i];
+            if (!row->isVisible()) continue;
+            SCOPED_TRACE(row->text().toStdString());
+            EXPECT_LE(row->fontMetrics().horizontalAdvance(row->text()), row->width());
+            EXPECT_LT(row->geometry().right(), f.PercExTxB[i]->geometry().left());
+        }
+    }
+    // The sample-size frame below the result frame stays inside the window.
+    messages.allowUnscripted(true);
+    f.WilksCmb->click();
+    f.SampSizeCkb->click();
+    ASSERT_TRUE(f.SampsizeFrm->isVisible());
+    screenshot(f, "samplesize");
+    EXPECT_GT(f.SampsizeFrm->geometry().top(), f.UTLFrm->geometry().bottom());
+    const int frameBottom = f.SampsizeFrm->mapTo(&f, QPoint(0, f.SampsizeFrm->height() - 1)).y();
+    EXPECT_LT(frameBottom, f.TabPercEx->mapTo(&f, QPoint(0, f.TabPercEx->height() - 1)).y());
 }

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "TestFiles.h"
 #include "app/BasisForm.h"
@@ -73,6 +74,19 @@ protected:
         G.IndexOnder = 1;
         G.IndexBoven = G.NRegressie = static_cast<int>(v.size());
         G.Df = G.M - 1;
+    }
+
+    // File > New on the main window, with a name and a size typed and left there.
+    static BasisForm& newSeriesOnTheMainWindow(const QString& name, const QString& size) {
+        installGuiCoreUi();
+        BasisForm& b = basisForm();
+        showForm(b);
+        b.MenuNewTvmFil_Click();
+        b.NameTxB->setText(name);
+        b.NameTxB_LostFocus();
+        b.SampSizTxB->setText(size);
+        b.SampSizTxB_LostFocus();
+        return b;
     }
 
     DataCtrlForm& shown() {
@@ -537,29 +551,75 @@ TEST_F(RawDataWindow, GridPrinting) {
     EXPECT_EQ(messages.shown()[0].title, "Print error");
 }
 
-TEST_F(RawDataWindow, ActivationRefusesSeriesWithoutUsableSpread) {
+// A series read from a file without usable spread is refused when the window shows it: the data
+// set is closed and the main window shown.
+TEST_F(RawDataWindow, ActivationRefusesAReadSeriesWithoutUsableSpread) {
+    TempFolder dir("spread");
     struct Case {
-        std::vector<double> values;
+        const char* bytes;
         const char* message;
     } cases[] = {
-        {{1, 1}, "The range of exposure data is too small: GSD<1.001"},
-        {{1E-5, 1E6}, " The range of exposure data is too large: GSD>1000"},
+        {"1\r\n1\r\n", "The range of exposure data is too small: GSD<1.001"},
+        {"1E-5\r\n1E6\r\n", " The range of exposure data is too large: GSD>1000"},
     };
+    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        readSeries(c.values, "/data/a.tvm");
-        G.MeldingTitel = "Loading  the *.TVM file /data/a.tvm";
+        const std::string path = dir.str("s" + std::to_string(n++) + ".tvm");
+        std::ofstream(path, std::ios::binary) << c.bytes;
         messages.clear();
         messages.answer(MsgAnswer::Ok);
-        showForm(dataCtrlForm());
+        dialogs.answerFile(QString::fromStdString(path));
+        basisForm().TvmOpen();
         ASSERT_EQ(messages.count(), 1u);
         EXPECT_EQ(messages.shown()[0].text, c.message);
-        EXPECT_EQ(messages.shown()[0].title, "Loading  the *.TVM file /data/a.tvm");
+        EXPECT_EQ(messages.shown()[0].title, "Loading  the *.TVM file " + path);
         EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
         EXPECT_FALSE(dataCtrlForm().isVisible());
         EXPECT_EQ(activeForm(), static_cast<AnalysisWindow*>(&basisForm()));
         EXPECT_EQ(G.InvoerModus, "");
         EXPECT_EQ(dataCtrlForm().BereikFout, 0);
+    }
+}
+
+// The same fault in a typed series: the message, and the user is back in the grid with every
+// value kept; the series is not ready until it is corrected.
+TEST_F(RawDataWindow, RangeFaultOfATypedSeriesKeepsItInTheGrid) {
+    struct Case {
+        std::vector<QString> typed;
+        const char* message;
+    } cases[] = {
+        {{"1", "1"}, "The range of exposure data is too small: GSD<1.001"},
+        {{"1E-5", "1E6"}, " The range of exposure data is too large: GSD>1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        newSeries(2);
+        G.MeldingTitel = "left over";
+        DataCtrlForm& w = shown();
+        for (int r = 0; r < 2; ++r) typeCell(w, r, c.typed[static_cast<size_t>(r)]);
+        EXPECT_FALSE(G.GMGSDOK);
+        EXPECT_FALSE(w.MenuTools->menuAction()->isVisible());
+        messages.clear();
+        messages.answer(MsgAnswer::Ok);
+        w.selectTabByKey("basis");  // away, and back by the Raw data tab: the activation finds the fault
+        ASSERT_EQ(activeForm(), static_cast<AnalysisWindow*>(&basisForm()));
+        EXPECT_FALSE(basisForm().TabBasisForm->isHidden()) << "the way back to the grid";
+        basisForm().selectTabByKey("raw");
+        ASSERT_EQ(messages.count(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, c.message);
+        EXPECT_EQ(messages.shown()[0].title, "TARVOMET 1.0.0  Raw data");
+        EXPECT_EQ(activeForm(), static_cast<AnalysisWindow*>(&w));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(G.InvoerModus, "R");
+        EXPECT_EQ(G.Naam, "Welding");
+        EXPECT_EQ(G.M, 2);
+        EXPECT_FALSE(G.GMGSDOK);
+        EXPECT_EQ(w.BereikFout, 0);
+        typeCell(w, 1, "4");  // corrected
+        EXPECT_EQ(series(), (std::vector<double>{c.typed[0] == "1" ? 1 : 1E-5, 4}));
+        EXPECT_TRUE(G.GMGSDOK);
+        hideForm(w);
     }
 }
 
@@ -686,14 +746,7 @@ TEST_F(RawDataWindow, TickingRepairsIndicesOfAnEarlierSeries) {
 
 // File > New in the main window, a name and a size, Continue: the values are typed here.
 TEST_F(RawDataWindow, NewSeriesFromTheMainWindow) {
-    installGuiCoreUi();
-    BasisForm& b = basisForm();
-    showForm(b);
-    b.MenuNewTvmFil_Click();
-    b.NameTxB->setText("Welding");
-    b.NameTxB_LostFocus();
-    b.SampSizTxB->setText("3");
-    b.SampSizTxB_LostFocus();
+    BasisForm& b = newSeriesOnTheMainWindow("Welding", "3");
     b.CmdContinu_Click();
     ASSERT_EQ(activeForm(), static_cast<AnalysisWindow*>(&dataCtrlForm()));
     DataCtrlForm& w = dataCtrlForm();
@@ -709,14 +762,7 @@ TEST_F(RawDataWindow, NewSeriesFromTheMainWindow) {
 
 // After Continue the grid takes the typing at once, in its first row; Enter goes to the next row.
 TEST_F(RawDataWindow, TypingAfterContinueGoesIntoTheGrid) {
-    installGuiCoreUi();
-    BasisForm& b = basisForm();
-    showForm(b);
-    b.MenuNewTvmFil_Click();
-    b.NameTxB->setText("Welding");
-    b.NameTxB_LostFocus();
-    b.SampSizTxB->setText("3");
-    b.SampSizTxB_LostFocus();
+    BasisForm& b = newSeriesOnTheMainWindow("Welding", "3");
     QTest::mouseClick(b.CmdContinu, Qt::LeftButton);
     DataCtrlForm& w = dataCtrlForm();
     ASSERT_TRUE(w.isVisible());

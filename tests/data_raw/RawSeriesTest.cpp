@@ -128,6 +128,34 @@ TEST(RawSeries, StatisticsOfTheSettledSeries) {
     EXPECT_EQ(flat.InvoerFout, 4);
 }
 
+// A series spanning too wide a range is not ready, whatever its GSD: no window takes its figures.
+TEST(RawSeries, RangeFaultMakesTheSeriesNotReady) {
+    std::vector<double> wide(100, 1.0);
+    for (size_t k = 0; k < wide.size(); ++k) wide[k] = 1.0 + 0.01 * static_cast<double>(k);
+    wide.push_back(2E10);  // one value more than 1E10 times the lowest
+    GlobalBAS g = series(wide);
+    ASSERT_EQ(rawRangeFault(g).code, 5);
+    settleRawStatistics(g);
+    EXPECT_LT(g.GSD, 1000) << "the GSD alone would not refuse it";
+    EXPECT_FALSE(g.GMGSDOK);
+    EXPECT_TRUE(g.BasisOK);
+}
+
+// A range fault closes a data set just read from a file, and sends a typed series back to the grid.
+TEST(RawSeries, RangeFaultActionByOrigin) {
+    const struct {
+        int code;
+        bool justRead;
+        RangeFaultAction action;
+    } cases[] = {
+        {0, true, RangeFaultAction::None},          {0, false, RangeFaultAction::None},
+        {4, true, RangeFaultAction::CloseDataSet},  {5, true, RangeFaultAction::CloseDataSet},
+        {4, false, RangeFaultAction::BackToGrid},   {5, false, RangeFaultAction::BackToGrid},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rangeFaultAction({c.code, 0}, c.justRead), c.action) << c.code << " " << c.justRead;
+}
+
 TEST(RawSeries, MenusAndTabsByState) {
     const struct {
         bool tests, typing, ready;

@@ -13,6 +13,7 @@ freedom.  Writes ExceedanceReference.h beside this folder.
 
     python3 tests/compliance/reference/exceedance_reference.py
 """
+import math
 import multiprocessing
 import os
 import sys
@@ -130,6 +131,14 @@ class Case:
         self.Df = M - 1 if Df is None else Df
 
 
+def _gm_gsd(values):
+    """GM and GSD of a series in double precision, as the program computes them."""
+    logs = [math.log(v) for v in values]
+    mean = sum(logs) / len(logs)
+    sd = math.sqrt(sum((l - mean) ** 2 for l in logs) / (len(logs) - 1))
+    return math.exp(mean), math.exp(sd)
+
+
 CASES = [
     Case("sample-size example GSD 2", 1, 2, 6, 4, 95, 70),
     Case("sample-size example GSD 1.2", 1, 1.2, 6, 10, 95, 70),
@@ -152,6 +161,10 @@ CASES = [
     Case("no df up to 98", 1, 2, 10, 2 ** 1.65, 95, 70),
     Case("domain worst case", 1, 1.001, 2, 10, 99.99, 99.99),
     Case("odd Df large GSD", 0.5, 3.5, 14, 20, 90, 95),
+    # Every shown digit: the fraction at Ur = 0 has the closed form 100 Phi(-z sqrt 2) with one
+    # degree of freedom; the tolerance limit of a three-value series.
+    Case("fraction at Ur 0", 1, 1000, 2, 1, 99.99, 99.99),
+    Case("three values", *_gm_gsd([1.2, 3.4, 2.1]), 3, 5, 95, 95),
 ]
 
 
