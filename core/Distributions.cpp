@@ -12,6 +12,69 @@ double clamp01(double v) { return v < 0 ? 0.0 : (v > 1 ? 1.0 : v); }
 
 // Parity of the whole part of the degrees of freedom.
 bool isOdd(double df) { return std::fmod(std::trunc(df), 2.0) != 0; }
+
+// Stirling remainder: lgamma(z) - ((z - 1/2) ln z - z + ln(2 pi)/2). From 10
+// on by its asymptotic series (error below 1E-15), under 10 from lgamma,
+// whose value is small there.
+double stirlingRemainder(double z)
+{
+    if (z < 10) return std::lgamma(z) - (z - 0.5) * std::log(z) + z - 0.9189385332046728;
+    const double r = 1 / (z * z);
+    return (1.0 / 12 + r * (-1.0 / 360 + r * (1.0 / 1260 + r * (-1.0 / 1680 + r * (1.0 / 1188 + r * (-691.0 / 360360)))))) / z;
+}
+
+// Continued fraction of the incomplete beta function (modified Lentz),
+// converging fast for x < (a + 1)/(a + b + 2). The number of terms grows
+// with the square root of the larger parameter; the bound is far above it.
+// y is 1 - x, given apart: the first denominator 1 - (a + b) x/(a + 1) is
+// formed as (a y + 1 - b x)/(a + 1), which keeps its digits when it is small
+// (x just below the bound), where the fraction's value is most sensitive to it.
+double betaContinuedFraction(double a, double b, double x, double y)
+{
+    constexpr double tiny = 1E-300, eps = 5E-16;  // two units in the last place of 1
+    const int maxTerms = 1000 + static_cast<int>(std::fmin(10 * std::sqrt(a + b), 1E7));
+    const auto awayFromZero = [](double v) { return std::fabs(v) < tiny ? tiny : v; };
+    double c = 1, d = 1 / awayFromZero((a * y + 1 - b * x) / (a + 1));
+    double h = d;
+    // One Lentz step with the coefficient aa: the factor it multiplies h by.
+    const auto step = [&](double aa) {
+        d = 1 / awayFromZero(1 + aa * d);
+        c = awayFromZero(1 + aa / c);
+        return d * c;
+    };
+    for (int m = 1; m <= maxTerms; ++m) {
+        const double m2 = 2.0 * m;
+        h *= step(m * (b - m) * x / ((a + m2 - 1) * (a + m2)));
+        const double del = step(-(a + m) * (a + b + m) * x / ((a + m2) * (a + m2 + 1)));
+        h *= del;
+        if (std::fabs(del - 1) < eps) break;
+    }
+    return h;
+}
+
+// Exact Pr(F > f) = I_x(a, b) with a = Df2/2, b = Df1/2, x = Df2/(Df2 + Df1 f).
+// The factor x^a (1-x)^b / B(a, b) is formed around x0 = a/(a + b): the
+// powers become a ln(x/x0) + b ln((1-x)/(1-x0)), whose first-order parts
+// cancel, and x0^a (1-x0)^b / B(a, b) reduces to a square root and Stirling
+// remainders. This keeps about 1E-13 relative where lgamma differences of
+// large arguments would lose several digits.
+double fUpperIncompleteBeta(double Df1, double Df2, double f)
+{
+    const double a = Df2 / 2, b = Df1 / 2;
+    const double den = Df2 + Df1 * f;
+    const double x = Df2 / den, y = Df1 * f / den;  // y = 1 - x without cancellation
+    // ln(x/x0) and ln((1-x)/(1-x0)): near 1 from the difference to 1,
+    // elsewhere from the ratio itself.
+    const auto logRatio = [&](double ratioNumerator, double difference) {
+        return std::fabs(difference) < 0.5 ? std::log1p(difference) : std::log(ratioNumerator * (Df1 + Df2) / den);
+    };
+    const double logPowers = a * logRatio(1, Df1 * (1 - f) / den) + b * logRatio(f, Df2 * (f - 1) / den);
+    const double logScale = 0.5 * std::log(a * b / (a + b)) - 0.9189385332046728
+                            + stirlingRemainder(a + b) - stirlingRemainder(a) - stirlingRemainder(b);
+    const double front = std::exp(logPowers + logScale);
+    if (x < (a + 1) / (a + b + 2)) return front * betaContinuedFraction(a, b, x, y) / a;
+    return 1 - front * betaContinuedFraction(b, a, y, x) / b;
+}
 }  // namespace
 
 double StudentTP(double Df, double T)
@@ -139,12 +202,7 @@ double FVerdelingP(double Df1, double Df2, double F)
     if (std::fabs(F - 1) <= 1E-10 && Df1 == Df2) return 0.5;
     if (F < 1E-31) return 1;
     if (F > 1E+31) return 0;
-    if (Df1 * Df2 >= 32768) {
-        const double a = 2 / (9 * Df1), b = 2 / (9 * Df2);
-        const double y = std::cbrt(F);
-        const double z = ((1 - b) * y - (1 - a)) / std::sqrt(a + b * y * y);
-        return NormaalP(z);
-    }
+    if (Df1 * Df2 >= 32768) return clamp01(fUpperIncompleteBeta(Df1, Df2, F));
     const double w = Df1 * F / Df2;
     if (isOdd(Df1) && isOdd(Df2)) {
         const double theta = std::atan(std::sqrt(w));

@@ -31,5 +31,6 @@ double ChiKwadraatP(double Df, double X);
 
 // Pr(F with Df1, Df2 degrees of freedom > F). Exactly 0.5 for Df1 = Df2 and
 // |F - 1| <= 1E-10; 1 for F < 1E-31, 0 for F > 1E+31; exact series while
-// Df1*Df2 < 32768, Paulson's normal approximation from there on. In 0..1.
+// Df1*Df2 < 32768, from there on the exact incomplete beta function by its
+// continued fraction. In 0..1.
 double FVerdelingP(double Df1, double Df2, double F);

@@ -29,6 +29,54 @@ QStringList splitLines(const QString& text) {
     return text.split(breaks);
 }
 
+// Where a line must be broken to fit: the pieces of `line`, each no wider than `width`. A piece
+// ends at the last blank that fits, or inside a word when no blank fits. A continuation starts
+// at the column of the item it continues, items being the texts that stand apart by two or more
+// blanks (tab columns); when that column lies beyond half the width it starts at the margin.
+QStringList wrapToWidth(QString line, double width, const QFontMetricsF& fm) {
+    QStringList pieces;
+    const auto blank = [&](qsizetype i) { return line.at(i) == u' '; };
+    while (fm.horizontalAdvance(line) > width) {
+        qsizetype start = 0;
+        while (start < line.size() && blank(start)) ++start;
+        if (start == line.size()) {  // blanks only
+            line.clear();
+            break;
+        }
+        // The longest prefix that fits, at least one character of text.
+        qsizetype lo = 0, hi = line.size();
+        while (lo < hi) {
+            const qsizetype mid = (lo + hi + 1) / 2;
+            if (fm.horizontalAdvance(line.left(mid)) <= width) lo = mid;
+            else hi = mid - 1;
+        }
+        const qsizetype fit = std::max(lo, start + 1);
+        qsizetype cut = fit;
+        for (qsizetype b = std::min(fit, line.size() - 1); b > start; --b)
+            if (blank(b)) {
+                cut = b;
+                break;
+            }
+        qsizetype item = start;
+        for (qsizetype i = start + 1; i < cut; ++i)
+            if (!blank(i) && blank(i - 1) && i >= 2 && blank(i - 2)) item = i;
+        qsizetype rest = cut;
+        while (rest < line.size() && blank(rest)) ++rest;
+        QString head = line.left(cut);
+        while (head.endsWith(u' ')) head.chop(1);
+        pieces << head;
+        if (rest == line.size()) {
+            line.clear();
+            break;
+        }
+        QString indent(item, u' ');
+        if (fm.horizontalAdvance(indent) > width / 2) indent.clear();
+        line = indent + line.mid(rest);
+    }
+    if (!line.isEmpty() || pieces.isEmpty()) pieces << line;
+    return pieces;
+}
+
 // The folder for a job that goes to PDF: the documents folder, created when missing; the home
 // folder when it has none or it cannot be created.
 QString pdfFolder() {
@@ -132,14 +180,16 @@ bool QtPrinter::printLine(const QString& text) {
     if (!startJob()) return false;
     d->painter.setFont(d->font);
     const QFontMetricsF fm(d->font, d->job.get());
-    const double pageHeight = d->job->pageRect(QPrinter::DevicePixel).height();
+    const QRectF page = d->job->pageRect(QPrinter::DevicePixel);
     for (const QString& line : splitLines(text)) {
-        if (d->y > 0 && d->y + fm.height() > pageHeight) {
-            if (!d->job->newPage()) return false;
-            d->y = 0;
+        for (const QString& piece : wrapToWidth(line, page.width(), fm)) {
+            if (d->y > 0 && d->y + fm.height() > page.height()) {
+                if (!d->job->newPage()) return false;
+                d->y = 0;
+            }
+            d->painter.drawText(QPointF(0, d->y + fm.ascent()), piece);
+            d->y += fm.lineSpacing();
         }
-        d->painter.drawText(QPointF(0, d->y + fm.ascent()), line);
-        d->y += fm.lineSpacing();
     }
     return d->painter.isActive();
 }

@@ -28,7 +28,9 @@ public:
 
     // One line of text at the current line in the current font; then the
     // next line. A line holding CR LF, CR or LF prints as several lines.
-    // Starts a new page when the page is full.
+    // A line wider than the printable area is wrapped (at a blank where one
+    // fits), its continuation starting at the column of the item it
+    // continues. Starts a new page when the page is full.
     virtual bool printLine(const QString& text) = 0;
     // An image with its top-left corner at `topLeftTwips` of the page's
     // printable area, at its own size (screen pixels converted through twips).

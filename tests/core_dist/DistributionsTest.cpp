@@ -182,6 +182,42 @@ TEST_F(DistTest, FMatchesBoost)
     }
 }
 
+// From Df1*Df2 = 32768 on: the incomplete beta function, relative to Boost
+// wherever the tail is not tiny, absolute everywhere. The continued fraction
+// is least accurate for one small and one very large Df (about 3E-12
+// relative at (3, 100000)), about 1E-14 elsewhere. F runs over the centre
+// and both tails of each distribution (quantiles 1E-12 .. 1 - 1E-12).
+TEST_F(DistTest, FLargeProductMatchesBoost)
+{
+    MaxError rel("FVerdelingP relative, Df1*Df2 >= 32768");
+    MaxError abs("FVerdelingP absolute, Df1*Df2 >= 32768");
+    const std::pair<double, double> dfs[] = {{9, 4999}, {4999, 9}, {200, 200}, {1000, 30000}, {30000, 1000},
+                                             {1, 40000}, {40000, 1}, {1, 32768}, {2, 16384}, {128, 256},
+                                             {9, 9999}, {40000, 40000}, {3, 100000}, {1999, 1999}};
+    for (const auto& [d1, d2] : dfs) {
+        const bm::fisher_f dist(d1, d2);
+        for (double q : {1e-12, 1e-8, 1e-4, 0.01, 0.1, 0.3, 0.5, 0.7, 0.9, 0.99, 1 - 1e-4, 1 - 1e-8, 1 - 1e-12}) {
+            const double f = bm::quantile(dist, q);
+            const double want = fUpper(d1, d2, f);
+            const double got = FVerdelingP(d1, d2, f);
+            abs.add(std::fabs(got - want));
+            EXPECT_LT(std::fabs(got - want), 5e-13) << "Df1 = " << d1 << ", Df2 = " << d2 << ", F = " << f;
+            if (want > 1e-300) {
+                rel.add(std::fabs(got - want) / want);
+                EXPECT_LT(std::fabs(got - want) / want, 5e-12) << "Df1 = " << d1 << ", Df2 = " << d2 << ", F = " << f;
+            }
+        }
+        for (double f : {1e-30, 1e-10, 1e10, 1e30}) {
+            const double got = FVerdelingP(d1, d2, f);
+            EXPECT_NEAR(got, fUpper(d1, d2, f), 1e-14) << "Df1 = " << d1 << ", Df2 = " << d2 << ", F = " << f;
+            EXPECT_GE(got, 0.0);
+            EXPECT_LE(got, 1.0);
+        }
+    }
+    // The comparison window's case: a sample of 10 against a reference of 5000.
+    EXPECT_NEAR(FVerdelingP(9, 4999, 0.7), fUpper(9, 4999, 0.7), 1e-14);
+}
+
 // The branch for two odd degrees of freedom is kept within 0..1 like every other.
 TEST_F(DistTest, FOddOddStaysAProbability)
 {
@@ -204,9 +240,10 @@ TEST_F(DistTest, FExamples)
     EXPECT_NEAR(FVerdelingP(3, 5, 5.409451), 0.05, 1e-7);
     EXPECT_NEAR(FVerdelingP(4, 4, 6.388233), 0.05, 1e-7);
     EXPECT_NEAR(FVerdelingP(5, 4, 6.256057), 0.05, 1e-7);
-    // Product 40000: Paulson's normal approximation, within 1E-4 here.
+    // Product 40000: the incomplete beta function.
     EXPECT_NEAR(FVerdelingP(200, 200, 1.263), 0.0498, 1e-4);
     EXPECT_NEAR(FVerdelingP(200, 200, 1.263), fUpper(200, 200, 1.263), 1e-4);
+    EXPECT_NEAR(FVerdelingP(200, 200, 1.263), fUpper(200, 200, 1.263), 1e-14);
     // Product 32761: still the exact series.
     EXPECT_NEAR(FVerdelingP(181, 181, 1.263), fUpper(181, 181, 1.263), 1e-12);
 }

@@ -79,9 +79,8 @@ TEST_F(ComparisonModel, ReferenceSampleTestsMatchTheIndependentValues) {
 
         const VarianceTest f = CompareVariances(G);
         expectNear(f.F, c.F, 1E-13, "F");
-        // The program's method (the exact series, or Paulson's approximation for large
-        // degrees of freedom) to the last digit; the exact value as close as that method gets.
-        expectNear(f.upper, c.fUpper, 1E-10, "F percentage");
+        // The F distribution is exact for every degrees of freedom: the exact value to the last digit.
+        expectNear(f.upper, c.fUpperExact, 1E-10, "F percentage");
         expectNear(f.upper, c.fUpperExact, c.fUpper == c.fUpperExact ? 1E-10 : 0.003, "F exact");
         EXPECT_EQ(f.twoSided, TwoSidedPercent(f.upper));
 

@@ -92,6 +92,88 @@ TEST(Printing, LongReportGoesOnToANewPage) {
     EXPECT_TRUE(text.contains("line 150"));
 }
 
+namespace {
+// "w001 w002 ... " from `first` on, `count` words.
+QString numberedWords(int first, int count) {
+    QStringList w;
+    for (int i = first; i < first + count; ++i) w << QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0'));
+    return w.join(u' ');
+}
+double pageWidthPoints() { return printer().pageSizeTwips().width() / 20; }
+double pageHeightPoints() { return printer().pageSizeTwips().height() / 20; }
+}  // namespace
+
+// A line wider than the page wraps at blanks; its continuation lines start at
+// the column of the item they continue (here column 5, after " -").
+TEST(Printing, WideLineWrapsAtTheColumnOfItsItem) {
+    PdfPrintTarget pdf;
+    const QString body = numberedWords(1, 60);  // 299 characters
+    ASSERT_TRUE(printer().printLine(pad(" -", 5) + body));
+    ASSERT_TRUE(printer().printLine("after"));
+    ASSERT_TRUE(printer().endDoc());
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext missing";
+    const auto words = pdf.words();
+    QStringList texts;
+    for (const auto& w : words) texts << w.text;
+    EXPECT_EQ(texts.join(u' ').toStdString(), ("- " + body + " after").toStdString());
+    ASSERT_EQ(words.size(), 62u);
+    const double width = pageWidthPoints();
+    std::vector<double> rowStarts;  // x of the first word of each row of the long line
+    double lastY = -1;
+    for (size_t i = 1; i + 1 < words.size(); ++i) {
+        EXPECT_LE(words[i].xMax, width) << words[i].text.toStdString();
+        if (words[i].yMin > lastY + 1) rowStarts.push_back(words[i].xMin);
+        lastY = words[i].yMin;
+    }
+    ASSERT_GE(rowStarts.size(), 3u);
+    const double cell = (words[1].xMin - words[0].xMin) / 3;  // "-" in column 2, "w001" in column 5
+    EXPECT_GT(cell, 3.0);
+    for (double x : rowStarts) EXPECT_NEAR(x, words[1].xMin, 0.5);
+    EXPECT_GT(words.back().yMin, lastY) << "the next line follows the wrapped one";
+    EXPECT_NEAR(words.back().xMin, words[0].xMin - cell, 0.5);
+}
+
+// A word wider than the page is broken where the page ends; nothing is lost.
+TEST(Printing, WordWiderThanThePageIsBroken) {
+    PdfPrintTarget pdf;
+    const QString word = QString(300, u'x') + "end";
+    ASSERT_TRUE(printer().printLine(word));
+    ASSERT_TRUE(printer().endDoc());
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext missing";
+    const auto words = pdf.words();
+    ASSERT_GE(words.size(), 3u);
+    QString joined;
+    for (const auto& w : words) {
+        joined += w.text;
+        EXPECT_LE(w.xMax, pageWidthPoints());
+    }
+    EXPECT_EQ(joined, word);
+}
+
+// Wrapped lines still start new pages when a page is full: every word printed
+// once, in order, none below the page.
+TEST(Printing, WrappedLinesGoOnToNewPages) {
+    PdfPrintTarget pdf;
+    QStringList expected;
+    for (int i = 0; i < 40; ++i) {
+        const QString line = numberedWords(i * 40 + 1, 40);  // three or more rows each
+        expected << line;
+        ASSERT_TRUE(printer().printLine(line));
+    }
+    ASSERT_TRUE(printer().endDoc());
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext missing";
+    const auto words = pdf.words();
+    QStringList texts;
+    for (const auto& w : words) {
+        texts << w.text;
+        EXPECT_LE(w.yMax, pageHeightPoints());
+        EXPECT_LE(w.xMax, pageWidthPoints());
+    }
+    EXPECT_EQ(texts.join(u' ').toStdString(), expected.join(u' ').toStdString());
+    ASSERT_FALSE(words.empty());
+    EXPECT_GE(words.back().page, 2);
+}
+
 TEST(Printing, JobThatCannotStartIsReported) {
     {
         PdfPrintTarget pdf;
