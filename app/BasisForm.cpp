@@ -626,8 +626,14 @@ void BasisForm::MenuClose_Click() {
 }
 
 void BasisForm::Sluiten() {
-    // The raw-data window's grid shows the emptied series.
-    if (closeDataSet(G) && formLoaded(FrameKind::DataCtrl)) formFor(FrameKind::DataCtrl).dataSetClosed();
+    // Every loaded window forgets what it showed of the closed data set; the raw-data window's
+    // grid shows the emptied series (only a raw series leaves one to empty).
+    const bool rawSeries = closeDataSet(G);
+    for (FrameKind k : {FrameKind::DataCtrl, FrameKind::Descript, FrameKind::Grenzen, FrameKind::PercEx,
+                        FrameKind::Plot, FrameKind::UCL, FrameKind::TwoSampComp}) {
+        if (k == FrameKind::DataCtrl && !rawSeries) continue;
+        if (formLoaded(k)) formFor(k).dataSetClosed();
+    }
     TabBasisForm->setVisible(false);
     DesRawFrame->setEnabled(true);
     DesRawFrame->setVisible(true);

@@ -219,7 +219,8 @@ TwoSampCompForm::TwoSampCompForm()
     connect(CalcCmb, &QPushButton::clicked, this, [this] { CalcCmb_Click(); });
     connect(SampSizTxB2, &QLineEdit::textEdited, this, [this] { SampSizTxB2_Change(); });
     // The reference boxes' entering, Enter and leaving. Enter reaches a box only while Calculate
-    // is hidden: the window's filter below, installed after these, sees the key first.
+    // is hidden: the window's filter below, installed after these, sees the key first and runs
+    // the box's leave check before it presses Calculate.
     visits_->watch(SampSizTxB2, {.entered = [this] { SampSizTxB2_GotFocus(); },
                                  .left = [this] { SampSizTxB2_LostFocus(); },
                                  .enterKey = [this] { SampSizTxB2_KeyPress(13); },
@@ -262,7 +263,12 @@ bool TwoSampCompForm::eventFilter(QObject* watched, QEvent* event) {
         auto* k = static_cast<QKeyEvent*>(event);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier &&
             CalcCmb->isVisibleTo(this)) {
-            CalcCmb_Click();
+            // The text being edited in a reference box goes through the box's leave check
+            // first, so that the comparison uses the value on screen; a value the check
+            // refuses or corrects computes nothing (its message has said why).
+            G.InvoerFout = 0;
+            visits_->runPendingLeave();
+            if (G.InvoerFout == 0) CalcCmb_Click();
             return true;  // the focused control does not see the key
         }
     }
@@ -547,6 +553,9 @@ void TwoSampCompForm::SampSizTxB2_KeyPress(int key) {
 void TwoSampCompForm::SampSizTxB2_LostFocus() {
     G.InvoerFout = 0;
     ControleM2(trimBlanks(SampSizTxB2->text().toStdString()), G.Mref);
+    // A size the check replaced (cut to a whole number or moved into 2..30000) is shown as
+    // stored, so that the box holds the size the comparison and the log use.
+    if (G.InvoerFout != 0) SampSizTxB2->setText(qs(displayNumber(G.Mref)));
     dropStaleResults();
 }
 

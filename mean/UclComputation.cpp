@@ -1,5 +1,6 @@
 #include "mean/UclComputation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -121,6 +122,21 @@ std::string LandWeigering(const GlobalBAS& g) {
     return melding;
 }
 
+namespace {
+
+// The level search works on the log-odds of the level, w = ln(c / (100 - c)): Land's limit is a
+// smooth, nearly straight function of w over the whole range, also where the probability
+// 100 - c is far below 1 %, so that few interpolation steps reach the tolerance.
+double logOdds(double c) { return std::log(c / (100 - c)); }
+double levelOfLogOdds(double w) { return w > 0 ? 100 - 100 / (1 + std::exp(w)) : 100 / (1 + std::exp(-w)); }
+
+// The width of the level bracket at which the probability 100 - c is known to every shown
+// digit: 1E-7 of the probability, never below 1E-10 (closer to 100 Land's limit no longer
+// tells the levels apart: its coverage is integrated to an absolute 1E-11 to 1E-10).
+double levelTolerance(double hi) { return std::max(1E-7 * (100 - hi), 1E-10); }
+
+}  // namespace
+
 LandBisectieResultaat LandBisectie(GlobalBAS& g, const LandCall& landC) {
     LandBisectieResultaat r;
     auto land = [&](double level) {
@@ -138,7 +154,14 @@ LandBisectieResultaat LandBisectie(GlobalBAS& g, const LandCall& landC) {
         return r;
     };
 
+    // The bracket [lo, hi]: Land's limit at lo lies below the OELV, at hi on or above it.
+    // dLo, dHi: the limit less ln(OELV) at the ends (infinite while an end is 0 or 100, or
+    // when the limit there was refused or infinite). Illinois' rule halves the kept end's value
+    // when the same end is kept twice, so that both ends close in.
     double lo = 0, hi = 100;
+    double dLo = -std::numeric_limits<double>::infinity(), dHi = std::numeric_limits<double>::infinity();
+    int kept = 0;          // +1: lo was kept by the last trial, -1: hi, 0: none yet
+    double reach = 1;      // the step in log-odds away from a finite end towards 0 or 100
     double c = 100 - g.PercEx;
     // Land's limit exists only strictly inside 0..100 percent.
     if (!(c > lo && c < hi)) c = (lo + hi) / 2;
@@ -147,24 +170,51 @@ LandBisectieResultaat LandBisectie(GlobalBAS& g, const LandCall& landC) {
         const LandOutcome o = land(g.Hulp3);
         ++r.trials;
         bool below;
+        double d;
         if (o == LandOutcome::Infinite) {
             below = false;
+            d = std::numeric_limits<double>::infinity();
         } else if (o == LandOutcome::Computed || (o == LandOutcome::Refused && std::isinf(g.LnUCL) && g.LnUCL < 0)) {
-            below = g.LnUCL - lnOelv < 0;
+            d = g.LnUCL - lnOelv;
+            below = d < 0;
         } else {
             return fail(o);
         }
         if (below) {
+            if (kept == -1 && std::isfinite(dHi)) dHi /= 2;
             lo = c;
-            c = (c + hi) / 2;
+            dLo = d;
+            kept = -1;
         } else {
+            if (kept == 1 && std::isfinite(dLo)) dLo /= 2;
             hi = c;
-            c = (c + lo) / 2;
+            dHi = d;
+            kept = 1;
         }
-        if (std::fabs(lo - hi) < 0.0001) break;
-        // Never more than the bound, and never a trial on an end of the bracket.
-        if (r.trials >= LandBisectieMaxTrials || c == lo || c == hi) return fail(o);
+        if (hi - lo < levelTolerance(hi)) break;
+        if (r.trials >= LandBisectieMaxTrials) return fail(o);
+
+        // The next level: the false-position point on the log-odds while both ends have a
+        // value; a step away from the finite end while the other is 0 or 100; otherwise (an
+        // end with an infinite or refused limit, or a point not inside the bracket) the middle
+        // of the bracket in log-odds or, failing that, in level.
+        const bool loOpen = lo == 0, hiOpen = hi == 100;
+        double next;
+        if (loOpen || hiOpen) {
+            next = loOpen ? levelOfLogOdds(logOdds(hi) - reach) : levelOfLogOdds(logOdds(lo) + reach);
+            reach *= 2;
+        } else if (std::isfinite(dLo) && std::isfinite(dHi)) {
+            const double wLo = logOdds(lo), wHi = logOdds(hi);
+            next = levelOfLogOdds(wLo + (wHi - wLo) * (dLo / (dLo - dHi)));
+        } else {
+            next = levelOfLogOdds((logOdds(lo) + logOdds(hi)) / 2);
+        }
+        if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+        // A bracket with no level left inside cannot be narrowed further.
+        if (!(next > lo && next < hi)) return fail(o);
+        c = next;
     }
+    c = (lo + hi) / 2;
     g.Hulp3 = c;
     r.level = c;
 

@@ -1,7 +1,7 @@
 // The mean window's computations: the statistics and texts of an activation,
 // Jahr's approximate upper confidence limit of the arithmetic mean with the
 // probability that the mean exceeds the limit value, Land's range check and
-// the bisection on the confidence level that gives Land's probability. Plain
+// the search on the confidence level that gives Land's probability. Plain
 // C++ over the shared data block; the window only copies the texts into its
 // controls. Numbers are rendered with the display pattern, leading blanks kept.
 #pragma once
@@ -72,7 +72,7 @@ UclResult JahrResultaat(GlobalBAS& g);
 // when both fail, followed by "Use Jahr's approximate method").
 std::string LandWeigering(const GlobalBAS& g);
 
-// Bound on the trials of Land's bisection; 21 trials reach the tolerance.
+// Bound on the trials of Land's level search; a search takes about 5 to 30.
 inline constexpr int LandBisectieMaxTrials = 100;
 
 enum class LandBisectieUitkomst {
@@ -82,17 +82,21 @@ enum class LandBisectieUitkomst {
 
 struct LandBisectieResultaat {
     LandBisectieUitkomst outcome = LandBisectieUitkomst::Failed;
-    int trials = 0;            // LandC calls of the bisection (the final call not counted)
+    int trials = 0;            // LandC calls of the level search (the final call not counted)
     double level = 0;          // c: the confidence level (percent) where Land's limit equals the OELV
     LandOutcome finalOutcome = LandOutcome::SearchFailed;
     UclResult texts;           // boxes and message; on failure both boxes empty and the failure message
 };
 
-// Land's bisection on the confidence level c (percent, kept in Hulp3) after Jahr's computation:
-// it starts at 100 - PercEx (at 50 when that is not strictly between 0 and 100), halves
-// [lo, hi] = [0, 100] by the sign of Land's limit at c less ln(OELV) until |lo - hi| < 0.0001
-// (an infinite limit counts as above the OELV, a limit refused for a level too close to 0 as
-// below), then computes Land's limit at D into LnUCL. A failed search stops it.
+// Land's search on the confidence level c (percent, kept in Hulp3) after Jahr's computation:
+// it starts at 100 - PercEx (at 50 when that is not strictly between 0 and 100) and narrows the
+// bracket [lo, hi] = [0, 100] by the sign of Land's limit at c less ln(OELV) (an infinite limit
+// counts as above the OELV, a limit refused for a level too close to 0 as below), each trial at
+// the false-position point on the log-odds of the level (Illinois' rule) or, where that cannot
+// be taken, in the middle, until hi - lo < max(1E-7 x (100 - hi), 1E-10): the probability
+// 100 - c to every shown digit. c is then the middle of the bracket. Then it computes Land's
+// limit at D into LnUCL. A failed search, a bracket that cannot be narrowed and more than
+// LandBisectieMaxTrials trials stop it.
 // On success the probability box shows 100 - c and the mean result's stamp is set;
 // on failure both boxes are empty, LnUCL is NaN and the stamp is cleared.
 // `landC` stands in for Land's computation at a confidence level (tests); by default

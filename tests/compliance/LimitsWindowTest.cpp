@@ -410,7 +410,7 @@ TEST_F(LimitsWindow, NewDataSetAfterCloseAllDataShowsTheDefaultUnit) {
     messages.allowUnscripted(true);
     w.MenuClose->trigger();
     ASSERT_EQ(G.Dimensie, "");
-    w.dataSetClosed();
+    // Close all data itself resets the box of the loaded window.
     EXPECT_EQ(w.DimCbo->currentText(), "mg/m3");
 
     // A new data set without a unit; the box shows ppm again before the refresh, as an old

@@ -23,6 +23,7 @@
 #include "app/BasisForm.h"
 #include "app/Forms.h"
 #include "app/WindowFrame.h"
+#include "core/DisplayPattern.h"
 #include "core/GlobalBAS.h"
 #include "core/StringTable.h"
 #include "mean/Comparison.h"
@@ -310,25 +311,36 @@ TEST_F(ComparisonWindow, CalculateAsksTheGsdQuestionAndShowsTheTests) {
     EXPECT_EQ(messages.pending(), 0u);
 }
 
-TEST_F(ComparisonWindow, EnterRunsTheComparisonWithTheStoredValues) {
+TEST_F(ComparisonWindow, EnterChecksTheEditedTextBeforeTheComparison) {
     referenceSample();
     TwoSampCompForm& f = activate();
-    // Calculate is offered: Enter presses it, with the GM stored before, not the text typed.
+    // Calculate is offered: Enter first runs the GM box's leave check on the text typed, then
+    // presses Calculate with the value just stored.
     typeInto(f.GMTxB2, "4");
     messages.answer(MsgAnswer::Yes);
     QTest::keyClick(f.GMTxB2, Qt::Key_Return);
     EXPECT_TRUE(f.GMTxB2->hasFocus());
-    EXPECT_EQ(G.GMref, 2);
-    EXPECT_EQ(f.GMInfTxb->text(), "    8.0415");
+    EXPECT_EQ(G.GMref, 4);
+    EXPECT_EQ(f.GMTxB2->text(), "     4");  // rewritten by the leave check
     EXPECT_FALSE(f.CalcCmb->isVisible());
-    EXPECT_EQ(f.GMTxB2->text(), "4");
-    // Now Enter reaches the box: its check stores the text and the comparison runs again.
+    ASSERT_EQ(messages.count(), 1u);  // the GSD question only
+    const QString gmInf = f.GMInfTxb->text(), gsdInf = f.GSDInfTxb->text();
+    EXPECT_NE(gmInf, "    8.0415");  // the result for the GM stored before
+    // The same results as leaving the box with Tab and clicking Calculate.
+    leave(f.GMTxB2);
+    calculate(f, MsgAnswer::Yes);
+    EXPECT_EQ(f.GMInfTxb->text(), gmInf);
+    EXPECT_EQ(f.GSDInfTxb->text(), gsdInf);
+
+    // With Calculate hidden Enter reaches the box: its key check and the comparison.
+    enter(f.GMTxB2);
+    f.CalcCmb->hide();
+    messages.clear();
     messages.answer(MsgAnswer::Yes);
     QTest::keyClick(f.GMTxB2, Qt::Key_Return);
+    EXPECT_EQ(messages.count(), 1u);
     EXPECT_EQ(G.GMref, 4);
-    EXPECT_NE(f.GMInfTxb->text(), "    8.0415");
-    EXPECT_EQ(f.GMTxB2->text(), "4");  // Enter does not rewrite the text
-    EXPECT_EQ(messages.count(), 2u);
+    EXPECT_EQ(f.GMInfTxb->text(), gmInf);
 
     // Enter in another control presses Calculate while it is visible.
     enter(f.GSDTxB2);
@@ -340,40 +352,62 @@ TEST_F(ComparisonWindow, EnterRunsTheComparisonWithTheStoredValues) {
     EXPECT_FALSE(f.CalcCmb->isVisible());
 }
 
-TEST_F(ComparisonWindow, ReferenceSizeOnEnterAndOnLeaving) {
-    referenceSample();
-    TwoSampCompForm& f = activate();
-    calculate(f);
-    messages.clear();
-
-    // 5000 confirmed with Enter: the "more than two thousand" message, and the comparison runs with 5000.
-    typeInto(f.SampSizTxB2, "5000");
+// The user's way: Compare, Sample data, 5000 typed over the stored 10, Enter, No: the results
+// are those for 5000, which the box shows.
+TEST_F(ComparisonWindow, ReferenceSizeTypedAndConfirmedWithEnter) {
     messages.answer(MsgAnswer::Yes);
-    QTest::keyClick(f.SampSizTxB2, Qt::Key_Return);  // presses Calculate, with the stored 20
-    EXPECT_EQ(G.Mref, 20);
+    TwoSampCompForm& f = activate();
+    ASSERT_EQ(G.Mref, 10);
+    QTest::mouseClick(f.SampOpt, Qt::LeftButton);
     messages.clear();
-    messages.answer(MsgAnswer::Ok).answer(MsgAnswer::Yes);
+    typeInto(f.SampSizTxB2, "5000");
+    messages.answer(MsgAnswer::No);
+    QTest::keyClick(f.SampSizTxB2, Qt::Key_Return);
+    ASSERT_EQ(messages.count(), 1u);  // 5000 passes the leave check silently; the GSD question
+    EXPECT_EQ(G.Mref, 5000);
+    EXPECT_EQ(G.DfRef, 4999);
+    EXPECT_EQ(G.GSDGelijk, "N");
+    EXPECT_EQ(f.SampSizTxB2->text(), "5000");
+    // Satterthwaite's df for GSDs 2 and 2 with 9 and 4999 degrees of freedom: 9.036 (18 for 10).
+    EXPECT_EQ(f.SampSizTxb3->text(), QString::fromStdString(displayNumber(9)));
+    EXPECT_TRUE(f.DescrInfFrm->isVisible());
+    EXPECT_FALSE(f.CalcCmb->isVisible());
+
+    // A second Enter reaches the box: the Enter check's "more than two thousand" message, and the
+    // comparison still runs with 5000.
+    messages.clear();
+    messages.answer(MsgAnswer::Ok).answer(MsgAnswer::No);
     QTest::keyClick(f.SampSizTxB2, Qt::Key_Return);
     ASSERT_EQ(messages.count(), 2u);
     EXPECT_EQ(messages.shown()[0].text, LoadResString(380));
     EXPECT_EQ(G.Mref, 5000);
-    EXPECT_EQ(G.DfRef, 4999);
-    EXPECT_EQ(f.SampSizTxb3->text(), "  5008");
+    EXPECT_EQ(f.SampSizTxb3->text(), QString::fromStdString(displayNumber(9)));
 
     // The same text left with Tab is accepted silently.
     messages.clear();
     leave(f.SampSizTxB2);
     EXPECT_EQ(messages.count(), 0u);
     EXPECT_EQ(G.Mref, 5000);
+    EXPECT_EQ(f.SampSizTxB2->text(), "5000");
+}
 
-    // 40000 left with Tab becomes 30000, with a message; the text stays as typed.
+TEST_F(ComparisonWindow, ReferenceSizeCorrectedOnLeaving) {
+    referenceSample();
+    TwoSampCompForm& f = activate();
+    // 40000 left with Tab becomes 30000, with a message; the box shows the size stored.
     messages.answer(MsgAnswer::Ok);
     typeInto(f.SampSizTxB2, "40000");
     leave(f.SampSizTxB2);
     ASSERT_EQ(messages.count(), 1u);
     EXPECT_EQ(messages.shown()[0].title, "Sample size");
     EXPECT_EQ(G.Mref, 30000);
-    EXPECT_EQ(f.SampSizTxB2->text(), "40000");
+    EXPECT_EQ(f.SampSizTxB2->text(), QString::fromStdString(displayNumber(30000)));
+    // A size accepted as typed keeps its text.
+    typeInto(f.SampSizTxB2, "25");
+    leave(f.SampSizTxB2);
+    EXPECT_EQ(messages.count(), 1u);
+    EXPECT_EQ(G.Mref, 25);
+    EXPECT_EQ(f.SampSizTxB2->text(), "25");
 }
 
 TEST_F(ComparisonWindow, GmAndGsdBoxesOnEnteringAndLeaving) {
@@ -405,51 +439,86 @@ TEST_F(ComparisonWindow, RefusedReferenceValuesLeaveTheResultsEmpty) {
     referenceSample();
     TwoSampCompForm& f = activate();
 
+    // Enter runs the box's leave check first: a value it refuses or corrects computes nothing.
+    // A size is corrected into 2..30000 and shown so; a GM or GSD out of the domain is kept,
+    // and the next Enter's comparison refuses it with a message naming the field.
     const struct {
         QLineEdit* box;
         const char* text;
-        const char* check;  // the input check's own message
-        const char* field;  // named by the refusal
+        const char* check;   // the leave check's own message
+        const char* shown;   // the box after the check
+        const char* field;   // named by the comparison's refusal ("" none: the value is good)
     } cases[] = {
-        {f.SampSizTxB2, "1", "A Sample size M of less than two is too small", "Mref"},
-        {f.SampSizTxB2, "-5", "A Sample size M of less than two is too small", "Mref"},
-        {f.SampSizTxB2, "0", "Enter a Sample size integer value between 2 and 2000", "Mref"},
-        {f.SampSizTxB2, "1E300", "A Sample size M of more than two thousand  is too large", "Mref"},
-        {f.GMTxB2, "0", "Enter a GM value between 0,0001 and 10000", "GMref"},
-        {f.GMTxB2, "-5", "GM value too small", "GMref"},
-        {f.GSDTxB2, "0", "Enter a GSD value between 1,001 and 1000", "GSDref"},
+        {f.SampSizTxB2, "1", "A Sample size M of less than two is too small", "     2", ""},
+        {f.SampSizTxB2, "-5", "A Sample size M of less than two is too small", "     2", ""},
+        {f.SampSizTxB2, "0", "Enter a Sample size integer value between 2 and 2000", "     2", ""},
+        {f.SampSizTxB2, "1.5", "Enter a Sample size integer value between 2 and 2000", "     1", "Mref"},
+        {f.SampSizTxB2, "1E300", "A reference sample size of more than thirty thousand is too large", " 30000", ""},
+        {f.GMTxB2, "0", "Enter a GM value between 0,0001 and 10000", "     0", "GMref"},
+        {f.GMTxB2, "-5", "GM value too small", "    -5", "GMref"},
+        {f.GSDTxB2, "0", "Enter a GSD value between 1,001 and 1000", "     0", "GSDref"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         // Good reference values, with the focus outside the boxes.
         referenceSample();
+        G.DfRef = 19;
         f.SampSizTxB2->setText("    20");
         f.GMTxB2->setText("     2");
         f.GSDTxB2->setText("     3");
         f.TabCompForm->bar()->setFocus(Qt::TabFocusReason);
         messages.clear();
-        // Entering the box offers Calculate: the first Enter presses it with the stored values,
-        // the second reaches the box, whose check stores the typed value before the comparison.
         enter(c.box);
         typeInto(c.box, c.text);
-        messages.answer(MsgAnswer::Yes);
+        messages.answer(MsgAnswer::Ok);
         QTest::keyClick(c.box, Qt::Key_Return);
-        ASSERT_EQ(f.GMInfTxb->text(), "    8.0415");
-        messages.clear();
-        messages.answer(MsgAnswer::Ok).answer(MsgAnswer::Ok);
-        QTest::keyClick(c.box, Qt::Key_Return);
-        ASSERT_EQ(messages.count(), 2u);
+        ASSERT_EQ(messages.count(), 1u);
         EXPECT_EQ(messages.shown()[0].text, c.check);
-        EXPECT_NE(messages.shown()[1].text.find(c.field), std::string::npos) << messages.shown()[1].text;
-        EXPECT_EQ(messages.shown()[1].icon, MsgIcon::Exclamation);
-        EXPECT_EQ(f.GMInfTxb->text(), "");
-        EXPECT_EQ(f.GSDInfTxb->text(), "");
-        EXPECT_EQ(f.SampSizTxb3->text(), "");
-        EXPECT_EQ(f.GMTxb3->text(), "");
-        EXPECT_EQ(f.GSDTxb3->text(), "");
-        EXPECT_EQ(G.DfRef, 19);
+        EXPECT_EQ(c.box->text(), c.shown);
+        EXPECT_FALSE(f.DescrInfFrm->isVisible());
+        EXPECT_TRUE(f.CalcCmb->isVisible());
+        EXPECT_EQ(G.DfRef, 19) << "nothing computed";
+
+        // The next Enter presses Calculate with the value the box shows.
+        messages.clear();
+        messages.answer(c.field[0] ? MsgAnswer::Ok : MsgAnswer::Yes);
+        QTest::keyClick(c.box, Qt::Key_Return);
+        ASSERT_EQ(messages.count(), 1u);
+        if (c.field[0]) {
+            EXPECT_NE(messages.shown()[0].text.find(c.field), std::string::npos) << messages.shown()[0].text;
+            EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
+            EXPECT_EQ(f.GMInfTxb->text(), "");
+            EXPECT_EQ(f.GSDInfTxb->text(), "");
+            EXPECT_EQ(f.SampSizTxb3->text(), "");
+            EXPECT_EQ(f.GMTxb3->text(), "");
+            EXPECT_EQ(f.GSDTxb3->text(), "");
+            EXPECT_EQ(G.DfRef, 19);
+        } else {
+            EXPECT_EQ(messages.shown()[0].title, "GSDs from the same population?");
+            EXPECT_EQ(G.DfRef, G.Mref - 1);
+            EXPECT_EQ(QString::fromStdString(displayNumber(G.Mref)), c.shown);
+        }
         c.box->setText(c.box == f.SampSizTxB2 ? "    20" : c.box == f.GMTxB2 ? "     2" : "     3");
     }
+
+    // A size the Enter check refuses after a calculation (Calculate hidden, text unchanged) is
+    // kept as typed and refused by the comparison.
+    G.Mref = 20;
+    G.GMref = 2;
+    G.GSDref = 3;
+    f.SampSizTxB2->setText("1");
+    f.TabCompForm->bar()->setFocus(Qt::TabFocusReason);
+    enter(f.SampSizTxB2);
+    f.CalcCmb->hide();
+    messages.clear();
+    messages.answer(MsgAnswer::Ok).answer(MsgAnswer::Ok);
+    QTest::keyClick(f.SampSizTxB2, Qt::Key_Return);
+    ASSERT_EQ(messages.count(), 2u);
+    EXPECT_EQ(messages.shown()[0].text, "A Sample size M of less than two is too small");
+    EXPECT_NE(messages.shown()[1].text.find("Mref"), std::string::npos);
+    EXPECT_EQ(G.Mref, 1);
+    EXPECT_EQ(f.GMInfTxb->text(), "");
+    f.SampSizTxB2->setText("    20");
 }
 
 TEST_F(ComparisonWindow, ReferencePopulation) {

@@ -1,6 +1,6 @@
 // The mean window's computations: Jahr's and Land's limits and probabilities against the
 // independent values of fixtures/ucl_reference.txt (made by ucl_reference.py with mpmath from
-// the published methods), Land's bisection and its failures, the activation texts, the stamp of
+// the published methods), Land's level search and its failures, the activation texts, the stamp of
 // the mean result, and the log block and report against hand-laid fixtures.
 #include <gtest/gtest.h>
 
@@ -157,7 +157,7 @@ TEST_F(UclModel, JahrDisplays) {
     }
 }
 
-// Land's limit at D and the probability found by the bisection, for every case where Land's
+// Land's limit at D and the probability found by the level search, for every case where Land's
 // method applies: the range ends M 3 and 1000, D 95 and 99.75, a censored Df, probabilities near
 // 0 and 100 (Jahr's A of 0 and 100: the first trial on the edge), limits beyond e^701.
 TEST_F(UclModel, LandAgainstTheReference) {
@@ -174,12 +174,18 @@ TEST_F(UclModel, LandAgainstTheReference) {
         EXPECT_EQ(res.finalOutcome, LandOutcome::Computed);
         // The root search stops at a relative width of 1E-5 of Land's shift.
         EXPECT_NEAR(shift(r, G.LnUCL), shift(r, r.landLnUcl), 2e-5 * std::fabs(shift(r, r.landLnUcl)));
-        // The bisection stops at a width of 1E-4 of the level.
-        EXPECT_NEAR(100 - res.level, r.landA, 2e-4);
+        // The level search narrows to 1E-7 of the probability; Land's limit itself is known to
+        // about 1E-6 of it. Below 1E-8 % the limit cannot tell the levels apart.
+        EXPECT_NEAR(100 - res.level, r.landA, 2e-6 * r.landA + 1e-8);
+        // Every digit shown is right (at 100 the reference has lost the digits below 1E-13).
+        if (r.landA > 1e-6 && r.landA < 99.999) {
+            EXPECT_EQ(res.texts.percExText, displayNumber(r.landA));
+        }
         EXPECT_EQ(G.Hulp3, res.level);
         EXPECT_EQ(res.texts.percExText, displayNumber(100 - res.level));
+        // The number of trials varies with the data; only its bound holds.
         EXPECT_GE(res.trials, 1);
-        EXPECT_LE(res.trials, 22);
+        EXPECT_LE(res.trials, LandBisectieMaxTrials);
         // Every trial showed a number (none at the ends of 0..100, where no limit exists).
         for (const std::string& t : box.texts) {
             EXPECT_NE(t, "");
@@ -204,7 +210,7 @@ TEST_F(UclModel, LandAgainstTheReference) {
 }
 
 // Jahr's A of exactly 0 or 100 puts the first level at 100 or 0, where Land's limit does not
-// exist: the bisection starts at the midpoint instead.
+// exist: the search starts at the midpoint instead.
 TEST_F(UclModel, LandFirstTrialOnTheEdgeStartsAtTheMidpoint) {
     for (double percEx : {0.0, 100.0, std::numeric_limits<double>::quiet_NaN(), 7e-15}) {
         SCOPED_TRACE(percEx);
@@ -234,7 +240,7 @@ TEST_F(UclModel, LandFirstTrialOnTheEdgeStartsAtTheMidpoint) {
     }
 }
 
-// The bisection's rule for the outcomes of Land's computation: an infinite limit counts as above
+// The level search's rule for the outcomes of Land's computation: an infinite limit counts as above
 // the OELV, a refusal for a level too close to 0 (limit -inf) as below; a failed search or a limit
 // that is not a number stops it, at any trial and at the final call, with both boxes empty.
 TEST_F(UclModel, LandOutcomesInTheBisection) {
