@@ -56,8 +56,11 @@ double betaContinuedFraction(double a, double b, double x, double y)
 // The factor x^a (1-x)^b / B(a, b) is formed around x0 = a/(a + b): the
 // powers become a ln(x/x0) + b ln((1-x)/(1-x0)), whose first-order parts
 // cancel, and x0^a (1-x0)^b / B(a, b) reduces to a square root and Stirling
-// remainders. This keeps about 1E-13 relative where lgamma differences of
-// large arguments would lose several digits.
+// remainders. The factor so keeps its digits where lgamma differences of
+// large arguments would lose several. Against Boost the result is within
+// 1E-12 relative for balanced degrees of freedom; the fraction loses a few
+// more digits when one Df is small and the other very large (about 4E-12 at
+// (1, 40000), 4E-11 at (5, 1E6)).
 double fUpperIncompleteBeta(double Df1, double Df2, double f)
 {
     const double a = Df2 / 2, b = Df1 / 2;
