@@ -421,18 +421,11 @@ SampleLabels SampleLabelsOf(const GlobalBAS& g) {
     s.gm = displayNumber(g.GM);
     s.gsd = displayNumber(g.GSD);
     s.unit = g.Dimensie;
-    if (g.RegressieSchatting) {
-        s.frameCaption = res(2832);
-        s.frameHelp = 101210;
-        const RankitCaptions captions = rankitCaptions(g.DetectieTekst);
-        s.gmCaption = captions.gm;
-        s.gsdCaption = captions.gsd;
-    } else {
-        s.frameCaption = res(2830);
-        s.frameHelp = 101050;
-        s.gmCaption = res(2006);
-        s.gsdCaption = res(2008);
-    }
+    const SampleFrameCaptions frame = sampleFrameCaptions(g, 101210, 101050);
+    s.frameCaption = frame.frame;
+    s.frameHelp = frame.help;
+    s.gmCaption = frame.gm;
+    s.gsdCaption = frame.gsd;
     return s;
 }
 

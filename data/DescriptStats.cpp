@@ -246,3 +246,11 @@ RankitCaptions rankitCaptions(const std::string& detectieTekst) {
     const std::string head = detectieTekst + " Rankit " + (L >= 2 ? s.substr(0, L - 2) : std::string());
     return {head + " GMg=", head + " GSDg="};
 }
+
+SampleFrameCaptions sampleFrameCaptions(const GlobalBAS& g, int regressionHelp, int sampleHelp) {
+    if (g.RegressieSchatting) {
+        const RankitCaptions captions = rankitCaptions(g.DetectieTekst);
+        return {LoadResString(2832), regressionHelp, captions.gm, captions.gsd};
+    }
+    return {LoadResString(2830), sampleHelp, LoadResString(2006), LoadResString(2008)};
+}

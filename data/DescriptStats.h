@@ -20,6 +20,17 @@ struct RankitCaptions {
 };
 RankitCaptions rankitCaptions(const std::string& detectieTekst);
 
+// The "current data" frame of the test, mean and comparison windows: with regression
+// estimates (`RegressieSchatting`) string 2832 and the Rankit captions, otherwise string 2830
+// with strings 2006 and 2008; the help number is the window's own for either case.
+struct SampleFrameCaptions {
+    std::string frame;
+    int help = 0;
+    std::string gm;
+    std::string gsd;
+};
+SampleFrameCaptions sampleFrameCaptions(const GlobalBAS& g, int regressionHelp, int sampleHelp);
+
 // What one activation puts on the window.
 struct DescriptView {
     // Identification.

@@ -21,18 +21,12 @@ bool aboveOneFinite(double v) { return std::isfinite(v) && v > 1; }
 CurrentSampleView CurrentSample(const GlobalBAS& g) {
     CurrentSampleView v;
     v.refDurCaption = g.Duration.empty() ? std::string() : LoadResString(364) + "  " + g.Duration;
-    if (g.RegressieSchatting) {
-        v.frameTooltip = LoadResString(2832);
-        v.frameHelp = 101050;
-        const RankitCaptions captions = rankitCaptions(g.DetectieTekst);
-        v.gmCaption = captions.gm;
-        v.gsdCaption = captions.gsd;
-    } else {
-        v.frameTooltip = LoadResString(2830);
-        v.frameHelp = 101210;
-        v.gmCaption = LoadResString(2006);
-        v.gsdCaption = LoadResString(2008);
-    }
+    // This window's help numbers for the two cases are the other way round.
+    const SampleFrameCaptions frame = sampleFrameCaptions(g, 101050, 101210);
+    v.frameTooltip = frame.frame;
+    v.frameHelp = frame.help;
+    v.gmCaption = frame.gm;
+    v.gsdCaption = frame.gsd;
     v.frameCaption = v.frameTooltip + " " + g.Naam;
     if (!g.Dimensie.empty()) v.frameCaption += " " + LoadResString(303) + " " + g.Dimensie;
     v.dimText = g.Dimensie;

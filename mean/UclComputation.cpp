@@ -46,18 +46,11 @@ UclView BerekenUclView(GlobalBAS& g) {
     v.amuText = Fmt(g.AMu);
 
     v.regression = g.RegressieSchatting;
-    if (v.regression) {
-        v.frameCaption = LoadResString(2832);
-        v.frameHelp = 101210;
-        const RankitCaptions captions = rankitCaptions(g.DetectieTekst);
-        v.gmuCaption = captions.gm;
-        v.gsdCaption = captions.gsd;
-    } else {
-        v.frameCaption = LoadResString(2830);
-        v.frameHelp = 101050;
-        v.gmuCaption = LoadResString(2006);
-        v.gsdCaption = LoadResString(2008);
-    }
+    const SampleFrameCaptions frame = sampleFrameCaptions(g, 101210, 101050);
+    v.frameCaption = frame.frame;
+    v.frameHelp = frame.help;
+    v.gmuCaption = frame.gm;
+    v.gsdCaption = frame.gsd;
 
     const double oelv = valueOrZero(g.TvmVal);
     v.tvmValText = Fmt(oelv) + " " + trimBlanks(g.Dimensie);
