@@ -98,10 +98,7 @@ protected:
     }
 
     static QStringList tabKeys() {
-        QStringList l;
-        TabStrip* s = form().TabBasisForm;
-        for (int i = 0; i < s->count(); ++i) l << s->key(i);
-        return l;
+        return tabKeysOf(*form().TabBasisForm);
     }
     static QStringList tabCaptions() {
         QStringList l;

@@ -87,9 +87,7 @@ protected:
         return l;
     }
     static QStringList tabKeys(GrenzenForm& w) {
-        QStringList l;
-        for (int i = 0; i < w.TabGrenzen->count(); ++i) l << w.TabGrenzen->key(i);
-        return l;
+        return tabKeysOf(*w.TabGrenzen);
     }
     static bool blue(GrenzenForm& w, LimitsField f) { return GrenzenForm::isBlue(w.captionOf(f)); }
 

@@ -72,9 +72,7 @@ protected:
     }
 
     static QStringList keys(const TabStrip* s) {
-        QStringList l;
-        for (int i = 0; i < s->count(); ++i) l << s->key(i);
-        return l;
+        return tabKeysOf(*s);
     }
 
 private:

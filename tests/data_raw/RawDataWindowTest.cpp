@@ -116,9 +116,7 @@ protected:
     }
 
     static QStringList tabKeys(DataCtrlForm& w) {
-        QStringList l;
-        for (int i = 0; i < w.TabDataControl->count(); ++i) l << w.TabDataControl->key(i);
-        return l;
+        return tabKeysOf(*w.TabDataControl);
     }
 
     // Types into a limit box and leaves it as the Tab key does.

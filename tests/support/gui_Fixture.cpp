@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/WindowFrame.h"
 #include "platform/BusyCursor.h"
 #include "platform/SystemInfo.h"
 
@@ -16,4 +17,10 @@ GuiTest::~GuiTest() {
     platform::systemKeys().clear();
     platform::setFileExistsCheck({});
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+QStringList tabKeysOf(const TabStrip& strip) {
+    QStringList keys;
+    for (int i = 0; i < strip.count(); ++i) keys << strip.key(i);
+    return keys;
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "core/GlobalBAS.h"
 #include "support/ScriptedMessages.h"
 #include "support/gui_Modal.h"
@@ -12,6 +14,11 @@
 #include "support/gui_PrintRecorder.h"
 #include "support/gui_Recorders.h"
 #include "support/gui_ScriptedDialogs.h"
+
+class TabStrip;
+
+// The keys of a navigation strip's tabs, in order.
+QStringList tabKeysOf(const TabStrip& strip);
 
 class GuiTest : public ::testing::Test {
 protected:
