@@ -125,7 +125,9 @@ std::string FormatPatroon(const std::optional<double>& Waarde) {
     return FormatPatroon(*Waarde);
 }
 
-std::string FormatPatroon(double x) {
+std::string FormatPatroon(double x) { return FormatPatroon(x, G.AantalCijfers); }
+
+std::string FormatPatroon(double x, int aantalCijfers) {
     const std::string s = plainNumberText(x);  // has no blanks to trim
     const auto pos1 = [&](char c) -> int {
         const size_t k = s.find(c);
@@ -139,7 +141,7 @@ std::string FormatPatroon(double x) {
     const int L = e > 0 ? e : static_cast<int>(s.size());
     const double a = std::fabs(x);
     // The patterns assume a precision of at least one; keep the repeat counts sane.
-    const int AC = std::clamp(G.AantalCijfers, 0, 10000);
+    const int AC = std::clamp(aantalCijfers, 0, 10000);
     const bool neg = x < 0;
 
     if (a <= 99999 && p == 0 && e == 0) return repeat(6 - L, ' ') + repeat(neg ? L - 1 : L, '0');
@@ -268,3 +270,12 @@ std::string displayNumber(const std::optional<double>& value) {
 }
 
 std::string displayNumber(double value) { return formatNumber(value, FormatPatroon(value)); }
+
+std::string displayNumber(double value, int aantalCijfers) {
+    return formatNumber(value, FormatPatroon(value, aantalCijfers));
+}
+
+std::string displayNumber(const std::optional<double>& value, int aantalCijfers) {
+    if (!value) return "";
+    return displayNumber(*value, aantalCijfers);
+}

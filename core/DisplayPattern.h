@@ -13,6 +13,9 @@
 // 99999.99999 and 100000. Reads G.AantalCijfers (display precision).
 std::string FormatPatroon(const std::optional<double>& Waarde);
 std::string FormatPatroon(double Waarde);
+// The same pattern for a given display precision; pure code that takes a data
+// block passes that block's AantalCijfers.
+std::string FormatPatroon(double Waarde, int aantalCijfers);
 
 // Renders value with a pattern made of literal characters around one number
 // part: "0" (digit always written) and "#" (optional digit) positions, an
@@ -30,6 +33,9 @@ std::string formatNumber(const std::optional<double>& value, std::string_view pa
 // leading blanks included.
 std::string displayNumber(const std::optional<double>& value);
 std::string displayNumber(double value);
+// The same at a given display precision (the AantalCijfers of the block in hand).
+std::string displayNumber(double value, int aantalCijfers);
+std::string displayNumber(const std::optional<double>& value, int aantalCijfers);
 
 // The plain number text: up to 15 significant digits, no trailing zeros, a
 // minus sign for negative numbers, exponent form ("5E-05", "1.5E+15") for

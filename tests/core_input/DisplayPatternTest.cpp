@@ -38,6 +38,10 @@ void expectCases(const PatternCase* begin, const PatternCase* end) {
         EXPECT_EQ(p, c->pattern);
         EXPECT_EQ(formatNumber(c->x, p), c->rendered);
         EXPECT_EQ(displayNumber(c->x), c->rendered);
+        // The same precision passed explicitly, whatever the global block holds.
+        G.AantalCijfers = c->ac == 0 ? 7 : 0;
+        EXPECT_EQ(FormatPatroon(c->x, c->ac), c->pattern);
+        EXPECT_EQ(displayNumber(c->x, c->ac), c->rendered);
     }
 }
 
