@@ -28,7 +28,12 @@ bool valuesAboveZero() {
 
 }  // namespace
 
-std::string FractionText(double percent) { return formatNumber(percent, "   ##0.##") + " %"; }
+std::string FractionText(double percent) {
+    std::string text = formatNumber(percent, "   ##0.##");
+    // Both decimals are optional: a whole percentage shows no decimal point.
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text + " %";
+}
 
 DescriptView BerekenDescriptief() {
     DescriptView v;

@@ -75,7 +75,7 @@ struct DescriptView {
 DescriptView BerekenDescriptief();
 
 // The fraction inside the regression range as the window shows it: the percentage
-// with the pattern "   ##0.##" and " %".
+// with the pattern "   ##0.##" (no point without a decimal after it) and " %".
 std::string FractionText(double percent);
 
 // The texts the window shows, as the log block and the report read them.

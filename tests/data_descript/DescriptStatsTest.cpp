@@ -147,12 +147,15 @@ TEST_F(DescriptStats, DetectionBlockCountsAndStepLabel) {
     EXPECT_FALSE(k.detectionVisible);
 }
 
+// At most two decimals, and no decimal point without a decimal after it.
 TEST_F(DescriptStats, FractionPatternHasAtMostTwoDecimals) {
     const struct {
         double p;
         const char* text;
-    } cases[] = {{70, "   70. %"}, {100, "   100. %"}, {66.666666666666667, "   66.67 %"},
-                 {5.5, "   5.5 %"}, {0.4, "   0.4 %"}};
+    } cases[] = {{70, "   70 %"}, {100, "   100 %"}, {66.666666666666667, "   66.67 %"},
+                 {5.5, "   5.5 %"}, {0.4, "   0.4 %"}, {99.5, "   99.5 %"}, {0, "   0 %"},
+                 {0.05, "   0.05 %"},  // one value of 2000
+                 {99.999, "   100 %"}, {0.004, "   0 %"}, {12.3456, "   12.35 %"}};
     for (const auto& c : cases) EXPECT_EQ(FractionText(c.p), c.text) << c.p;
 }
 
