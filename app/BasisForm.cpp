@@ -584,7 +584,7 @@ void BasisForm::TvmOpen() {
     if (!readWholeFile(name, text)) return;
     TvmReadResult result = readTvmText(text);
     if (!result.accepted()) {
-        G.Melding = LoadResString(result.message);
+        G.Melding = tvmRefusalText(result);
         busy.release();
         MsgBox(trimBlanks(G.Melding), G.MeldingTitel, MsgButtons::Ok, MsgIcon::Exclamation);
         return;

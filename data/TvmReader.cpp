@@ -8,6 +8,7 @@
 #include "core/Estimators.h"
 #include "core/GlobalBAS.h"
 #include "core/InputChecks.h"
+#include "core/StringTable.h"
 
 namespace {
 
@@ -54,6 +55,27 @@ double tvmLineValue(std::string_view line) {
     return readNumber(KommaNaarPunt(trimBlanks(line)));
 }
 
+bool tvmLineJoinsNumbers(std::string_view line) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isSeparator = [](char c) { return c == '.' || c == ','; };
+    const auto isGap = [](char c) { return c == ' ' || c == '\t'; };
+    size_t k = 0;
+    while (k < line.size()) {
+        if (!isGap(line[k])) {
+            ++k;
+            continue;
+        }
+        const size_t start = k;
+        while (k < line.size() && isGap(line[k])) ++k;
+        if (start == 0 || k == line.size()) continue;  // around the number
+        const char before = line[start - 1], after = line[k];
+        if ((isDigit(before) || isSeparator(before)) &&
+            (isDigit(after) || isSeparator(after) || after == '+' || after == '-'))
+            return true;
+    }
+    return false;
+}
+
 TvmReadResult readTvmText(std::string_view text) {
     TvmReadResult r;
     LineCursor cur(text);
@@ -61,16 +83,27 @@ TvmReadResult readTvmText(std::string_view text) {
     while (!cur.atEnd()) {
         ++r.count;
         if (r.count > MaxValues) r.message = 915;  // counting goes on
-        const double v = tvmLineValue(cur.next());
+        const std::string_view line = cur.next();
+        if (tvmLineJoinsNumbers(line)) {
+            r.message = TvmReadResult::JoinedNumbers;
+            break;
+        }
+        const double v = tvmLineValue(line);
         if (!(v >= LowestValue && v <= HighestValue)) {
             r.message = 920;
             break;
         }
         if (r.count <= MaxValues) values.push_back(v);
     }
-    if (r.count < 2) r.message = 925;
+    if (r.count < 2 && r.message != TvmReadResult::JoinedNumbers) r.message = 925;
     if (r.accepted()) r.values = std::move(values);
     return r;
+}
+
+std::string tvmRefusalText(const TvmReadResult& result) {
+    if (result.message == TvmReadResult::JoinedNumbers)
+        return "File contains more than one number in line " + std::to_string(result.count) + ".";
+    return LoadResString(result.message);
 }
 
 bool readWholeFile(const std::string& path, std::string& text) {

@@ -19,11 +19,24 @@ std::vector<std::string> tvmLines(std::string_view text);
 // ("D" is an exponent letter too).
 double tvmLineValue(std::string_view line);
 
+// A line that holds more than one number, as a column export writes it
+// ("1<TAB>2<TAB>3", "1.5 2.5", "1 000"): a run of blanks or tabs with a digit or
+// decimal separator before it and a digit, decimal separator or sign after it.
+// The value reading ignores blanks and tabs anywhere, so such a line would read
+// as one number made of all its digits. Blanks and tabs around the number are
+// no fault.
+bool tvmLineJoinsNumbers(std::string_view line);
+
 struct TvmReadResult {
+    // Message of a line that holds more than one number; it has no string of its own.
+    static constexpr int JoinedNumbers = -1;
+
     // 0 when accepted, otherwise the number of the message string: 915 more
-    // than 2000 values, 920 a value outside 1E-10..1E+10, 925 fewer than 2.
+    // than 2000 values, 920 a value outside 1E-10..1E+10, 925 fewer than 2;
+    // or JoinedNumbers.
     int message = 0;
-    // Lines counted by the check; at a bad value, the position of that line.
+    // Lines counted by the check; at a bad value or a line of several numbers,
+    // the position of that line.
     int count = 0;
     // The accepted values in file order (empty when refused).
     std::vector<double> values;
@@ -33,8 +46,14 @@ struct TvmReadResult {
 
 // Checks a file's text and returns its values or the message to show. The
 // priorities: a bad value stops the count (920); more than 2000 lines give 915
-// while counting goes on; fewer than 2 counted lines give 925 over either.
+// while counting goes on; fewer than 2 counted lines give 925 over either. A
+// line of several numbers stops the count too and is reported over the other
+// three, since its message names the line to mend.
 TvmReadResult readTvmText(std::string_view text);
+
+// The message of a refused file, untrimmed: the string of its number, or for a
+// line of several numbers a text that names that line.
+std::string tvmRefusalText(const TvmReadResult& result);
 
 // Reads a whole file into `text`; false when it cannot be opened or read.
 bool readWholeFile(const std::string& path, std::string& text);

@@ -580,6 +580,64 @@ TEST_F(RawDataWindow, ActivationRefusesAReadSeriesWithoutUsableSpread) {
     }
 }
 
+// A file whose lines hold several numbers is refused with a message naming the line, and the
+// series loaded before stays the data set, in the block and in the grid.
+TEST_F(RawDataWindow, FileOfSeveralNumbersPerLineKeepsTheLoadedSeries) {
+    TempFolder dir("joined");
+    const std::string good = dir.str("good.tvm");
+    std::ofstream(good, std::ios::binary) << "2\r\n8\r\n4\r\n";
+    dialogs.answerFile(QString::fromStdString(good));
+    basisForm().TvmOpen();
+    ASSERT_TRUE(dataCtrlForm().isVisible());
+    ASSERT_EQ(G.M, 3);
+    const GlobalBAS before = G;
+    dataCtrlForm().selectTabByKey("basis");
+    ASSERT_TRUE(basisForm().isVisible());
+
+    struct Case {
+        const char* bytes;
+        const char* message;
+    } cases[] = {
+        {"1\t2\t3\r\n4\t5\t6\r\n", "File contains more than one number in line 1."},
+        {"5\r\n1 000\r\n", "File contains more than one number in line 2."},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::string path = dir.str("joined" + std::to_string(n++) + ".tvm");
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        messages.clear();
+        messages.answer(MsgAnswer::Ok);
+        dialogs.answerFile(QString::fromStdString(path));
+        basisForm().menuopen_Click();
+        ASSERT_EQ(messages.count(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, c.message);
+        EXPECT_EQ(messages.shown()[0].title, "Loading  the *.TVM file " + path);
+        EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::Ok);
+        EXPECT_TRUE(basisForm().isVisible());
+        EXPECT_FALSE(dataCtrlForm().isVisible());
+        EXPECT_EQ(G.Naam, before.Naam);
+        EXPECT_EQ(G.InvoerModus, "R");
+        EXPECT_EQ(G.M, 3);
+        EXPECT_EQ(G.C, before.C);
+        EXPECT_EQ(G.CTransf, before.CTransf);
+        EXPECT_EQ(G.Df, before.Df);
+        EXPECT_EQ(G.GM, before.GM);
+        EXPECT_EQ(G.GSD, before.GSD);
+        EXPECT_EQ(G.DetecOnderGrens, before.DetecOnderGrens);
+        EXPECT_EQ(G.DetecBovenGrens, before.DetecBovenGrens);
+        EXPECT_TRUE(G.GMGSDOK);
+    }
+    basisForm().selectTabByKey("raw");
+    DataCtrlForm& w = dataCtrlForm();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.RowCount(), 3);
+    EXPECT_EQ(cell(w, 0, ColConcentration).trimmed(), "2");
+    EXPECT_EQ(cell(w, 2, ColConcentration).trimmed(), "8");
+    EXPECT_EQ(w.DBGridCaption->text(), QString::fromStdString(good));
+}
+
 // The same fault in a typed series: the message, and the user is back in the grid with every
 // value kept; the series is not ready until it is corrected.
 TEST_F(RawDataWindow, RangeFaultOfATypedSeriesKeepsItInTheGrid) {

@@ -84,6 +84,46 @@ TEST(TvmReader, AcceptedAndRefusedTexts) {
     EXPECT_EQ(readTvmText("1,5\r\n2,25\r\n").values, (std::vector<double>{1.5, 2.25}));
 }
 
+// A line of several numbers (a column export, a thousands blank) is refused at that line instead
+// of being read as one number made of all its digits; blanks and tabs around a number are not.
+TEST(TvmReader, LinesOfSeveralNumbersAreRefusedAtTheirLine) {
+    constexpr int Joined = TvmReadResult::JoinedNumbers;
+    struct Case {
+        const char* what;
+        std::string text;
+        int message;
+        int count;
+        std::vector<double> values;
+    };
+    const Case cases[] = {
+        {"column export", "1\t2\t3\r\n4\t5\t6\r\n", Joined, 1, {}},
+        {"thousands blank", "5\r\n1 000\r\n", Joined, 2, {}},
+        {"two blanks between", "5\r\n3  4\r\n", Joined, 2, {}},
+        {"comma decimals", "1,5\r\n2,5\t3,5\r\n", Joined, 2, {}},
+        {"a negative second column", "1\r\n2\t-3\r\n", Joined, 2, {}},
+        {"a second value without its zero", "2 .5\r\n3\r\n", Joined, 1, {}},
+        {"after 2000 values: this line, not the count", lines(2001) + "1 2\r\n", Joined, 2002, {}},
+        {"a first line: this line, not too few", "1 2\r\n", Joined, 1, {}},
+        {"blanks around", " 12 \r\n3\r\n", 0, 2, {12, 3}},
+        {"tabs around", "\t12\t\r\n \t3 \t\r\n", 0, 2, {12, 3}},
+        {"comma decimal", "1,5\r\n2\r\n", 0, 2, {1.5, 2}},
+        {"a word after the number, as before", "5 mg\r\n3\r\n", 0, 2, {5, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TvmReadResult r = readTvmText(c.text);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.count, c.count);
+        EXPECT_EQ(r.values, c.values);
+    }
+    EXPECT_EQ(tvmRefusalText(readTvmText("1\t2\t3\r\n4\t5\t6\r\n")),
+              "File contains more than one number in line 1.");
+    EXPECT_EQ(tvmRefusalText(readTvmText("5\r\n7\r\n1 000\r\n")),
+              "File contains more than one number in line 3.");
+    EXPECT_EQ(tvmRefusalText(readTvmText("5\r\n0\r\n")), "File contains values <1D-10 or >1D+10. ");
+    EXPECT_EQ(tvmRefusalText(readTvmText("5\r\n")), "File contains less than 2 records.");
+}
+
 // Files as other systems and editors write them: every line end reads as one, a leading UTF-8
 // byte-order mark is skipped, and two lines never make one number.
 TEST(TvmReader, FixtureFilesWithOtherLineEndsAndByteOrderMark) {
