@@ -1,5 +1,7 @@
 #include "data/TvmWriter.h"
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -7,12 +9,33 @@
 
 #include "core/DisplayPattern.h"
 #include "core/GlobalBAS.h"
+#include "data/TvmReader.h"
+
+std::string tvmValueText(double value) {
+    std::string plain = plainNumberText(value);
+    if (!std::isfinite(value) || tvmLineValue(plain) == value) return plain;
+    // The shortest digits that read back; their decimal exponent chooses the form.
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    std::string scientific(buf, r.ptr);  // "1.2345678901234567e-05": two exponent digits at least
+    const size_t e = scientific.find('e');
+    int exponent = 0;
+    const char* digits = scientific.data() + e + 1;
+    if (*digits == '+') ++digits;
+    std::from_chars(digits, scientific.data() + scientific.size(), exponent);
+    if (exponent < -4 || exponent >= 15) {
+        scientific[e] = 'E';
+        return scientific;
+    }
+    r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
+}
 
 std::string TvmFileText(const GlobalBAS& g) {
     std::string text;
     const int m = static_cast<int>(g.M);
     for (int k = 1; k <= m && k < static_cast<int>(g.C.size()); ++k) {
-        text += plainNumberText(g.C[static_cast<size_t>(k)]);
+        text += tvmValueText(g.C[static_cast<size_t>(k)]);
         text += "\r\n";
     }
     return text;

@@ -861,6 +861,23 @@ TEST_F(RawDataWindow, SavedFileReadsBack) {
     EXPECT_EQ(messages.count(), 0u) << (messages.count() ? messages.texts()[0] : "");
 }
 
+// Values of 16 and 17 significant digits are saved with every digit they need and come back
+// exactly.
+TEST_F(RawDataWindow, SavedFileKeepsEveryDigit) {
+    TempFolder dir("digits");
+    readSeries({0.12345678901234567, 2.5, 1234.5678901234567}, "Digits");
+    DataCtrlForm& w = shown();
+    const std::vector<double> saved = series();
+    const QString path = QString::fromStdString(dir.str("d.tvm"));
+    dialogs.answerFile(path);
+    w.TvmSave();
+    ASSERT_EQ(messages.count(), 0u);
+    EXPECT_EQ(readBytes(path.toStdString()), "0.12345678901234566\r\n2.5\r\n1234.5678901234567\r\n");
+    dialogs.answerFile(path);
+    basisForm().TvmOpen();
+    EXPECT_EQ(series(), saved);
+}
+
 // Whatever the grid takes, the saved file holds and File > Open reads back: a value beyond the
 // reader's range (2E10) never reaches the file; the bounds themselves do.
 TEST_F(RawDataWindow, TypedSeriesSavesAndReopens) {
