@@ -89,6 +89,26 @@ protected:
         return b;
     }
 
+    // Writes a .tvm file into `dir` and opens it through the main window, answering one message
+    // box; returns the file's path.
+    std::string openFile(const TempFolder& dir, const std::string& name, const char* bytes) {
+        const std::string path = dir.str(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        messages.clear();
+        messages.answer(MsgAnswer::Ok);
+        dialogs.answerFile(QString::fromStdString(path));
+        basisForm().TvmOpen();
+        return path;
+    }
+
+    // The one exclamation box shown for the file at `path`.
+    void expectFileMessage(const std::string& path, const std::string& text) {
+        ASSERT_EQ(messages.count(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, text);
+        EXPECT_EQ(messages.shown()[0].title, "Loading  the *.TVM file " + path);
+        EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
+    }
+
     DataCtrlForm& shown() {
         DataCtrlForm& w = dataCtrlForm();
         showForm(w);
@@ -563,16 +583,8 @@ TEST_F(RawDataWindow, ActivationRefusesAReadSeriesWithoutUsableSpread) {
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const std::string path = dir.str("s" + std::to_string(n++) + ".tvm");
-        std::ofstream(path, std::ios::binary) << c.bytes;
-        messages.clear();
-        messages.answer(MsgAnswer::Ok);
-        dialogs.answerFile(QString::fromStdString(path));
-        basisForm().TvmOpen();
-        ASSERT_EQ(messages.count(), 1u);
-        EXPECT_EQ(messages.shown()[0].text, c.message);
-        EXPECT_EQ(messages.shown()[0].title, "Loading  the *.TVM file " + path);
-        EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
+        const std::string path = openFile(dir, "s" + std::to_string(n++) + ".tvm", c.bytes);
+        expectFileMessage(path, c.message);
         EXPECT_FALSE(dataCtrlForm().isVisible());
         EXPECT_EQ(activeForm(), static_cast<AnalysisWindow*>(&basisForm()));
         EXPECT_EQ(G.InvoerModus, "");
@@ -584,10 +596,8 @@ TEST_F(RawDataWindow, ActivationRefusesAReadSeriesWithoutUsableSpread) {
 // series loaded before stays the data set, in the block and in the grid.
 TEST_F(RawDataWindow, FileOfSeveralNumbersPerLineKeepsTheLoadedSeries) {
     TempFolder dir("joined");
-    const std::string good = dir.str("good.tvm");
-    std::ofstream(good, std::ios::binary) << "2\r\n8\r\n4\r\n";
-    dialogs.answerFile(QString::fromStdString(good));
-    basisForm().TvmOpen();
+    const std::string good = openFile(dir, "good.tvm", "2\r\n8\r\n4\r\n");
+    ASSERT_EQ(messages.count(), 0u);
     ASSERT_TRUE(dataCtrlForm().isVisible());
     ASSERT_EQ(G.M, 3);
     const GlobalBAS before = G;
@@ -604,16 +614,8 @@ TEST_F(RawDataWindow, FileOfSeveralNumbersPerLineKeepsTheLoadedSeries) {
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const std::string path = dir.str("joined" + std::to_string(n++) + ".tvm");
-        std::ofstream(path, std::ios::binary) << c.bytes;
-        messages.clear();
-        messages.answer(MsgAnswer::Ok);
-        dialogs.answerFile(QString::fromStdString(path));
-        basisForm().menuopen_Click();
-        ASSERT_EQ(messages.count(), 1u);
-        EXPECT_EQ(messages.shown()[0].text, c.message);
-        EXPECT_EQ(messages.shown()[0].title, "Loading  the *.TVM file " + path);
-        EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Exclamation);
+        const std::string path = openFile(dir, "joined" + std::to_string(n++) + ".tvm", c.bytes);
+        expectFileMessage(path, c.message);
         EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::Ok);
         EXPECT_TRUE(basisForm().isVisible());
         EXPECT_FALSE(dataCtrlForm().isVisible());
