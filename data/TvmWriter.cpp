@@ -12,7 +12,7 @@
 #include "data/TvmReader.h"
 
 std::string tvmValueText(double value) {
-    std::string plain = plainNumberText(value);
+    const std::string plain = plainNumberText(value);
     if (!std::isfinite(value) || tvmLineValue(plain) == value) return plain;
     // The shortest digits that read back; their decimal exponent chooses the form.
     char buf[64];

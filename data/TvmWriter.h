@@ -1,5 +1,6 @@
 // The .tvm raw data file as the raw-data window writes it: the values
-// C(1..M), one per line in the plain number text, every line ended by CR LF.
+// C(1..M), one per line in the plain number text (with the digits beyond 15
+// that a value needs to read back unchanged), every line ended by CR LF.
 #pragma once
 
 #include <string>
