@@ -35,11 +35,11 @@ LogBlock RawDataLogBlock(const GlobalBAS& g, const RawDataLogTexts& t, const std
         const double v = g.C[static_cast<size_t>(k)];
         b.push_back(LogLine()
                         .tab(10)
-                        .text(displayNumber(static_cast<double>(k)))
+                        .text(displayNumber(static_cast<double>(k), g.AantalCijfers))
                         .tab(20)
                         .text(OperatorOf(g, v))
                         .tab(25)
-                        .text(displayNumber(v))
+                        .text(displayNumber(v, g.AantalCijfers))
                         .tab(50)
                         .text(g.Dimensie));
     }

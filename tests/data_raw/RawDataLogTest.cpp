@@ -58,3 +58,19 @@ TEST(RawDataLog, BlockWithDetectionLimits) {
     const LogBlock b = RawDataLogBlock(G, shownTexts(), "date: 5 Mar 2026");
     EXPECT_EQ(bytesOf(b), fixture("raw_block_detection.txt"));
 }
+
+// The block is written from the block it is given: the values' display precision is that
+// block's, whatever the program's own block holds.
+TEST(RawDataLog, ValuesTakeThePrecisionOfTheGivenBlock) {
+    series124();
+    GlobalBAS g = G;
+    g.C = {2, 1.23456, 2, 4};
+    G.AantalCijfers = 4;
+    g.AantalCijfers = 1;
+    const std::string fromOneDigit = bytesOf(RawDataLogBlock(g, shownTexts(), "d"));
+    G.AantalCijfers = 1;
+    g.AantalCijfers = 4;
+    const std::string fromFourDigits = bytesOf(RawDataLogBlock(g, shownTexts(), "d"));
+    EXPECT_NE(fromOneDigit.find("    1.2 "), std::string::npos) << fromOneDigit;
+    EXPECT_NE(fromFourDigits.find("    1.2346 "), std::string::npos) << fromFourDigits;
+}
