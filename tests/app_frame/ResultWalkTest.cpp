@@ -139,6 +139,10 @@ protected:
     static QString testText(double a) { return "A(C>H)=\n" + QString::fromStdString(densityPercentText(a)) + " %"; }
     static QString meanText(double a) { return "A(AM>H)=\n" + QString::fromStdString(densityPercentText(a)) + "%"; }
 
+    static bool meanIntroShown(const UCLForm& u) {
+        return !u.IntroFrm->isHidden() && u.UCLTxB->isHidden() && u.PercExTxB->isHidden() && u.UCLLbl->isHidden() &&
+               u.Methodlbl->isHidden() && u.WindnrLbl->text() == "24";
+    }
 
 private:
     EndProgramFunction previousEnd_;
@@ -221,5 +225,53 @@ TEST_P(ResultWalkByTest, MeanResultThenATest) {
 
 INSTANTIATE_TEST_SUITE_P(EachTest, ResultWalkByTest, testing::ValuesIn(kMethods),
                          [](const testing::TestParamInfo<Method>& i) { return std::string(i.param.name); });
+
+// A mean result, Close all data and a new data set: the mean window opens in its intro state with
+// the step mark "24", whether it is reached from the main window or after a test of the new data.
+TEST_F(ResultWalk, MeanResultOfTheDataSetBeforeLeavesTheIntro) {
+    const struct {
+        const char* method;
+        bool viaTest;
+    } cases[] = {{"Land", false}, {"Land", true}, {"Jahr", false}, {"Jahr", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.method << (c.viaTest ? " via a test" : " from the main window"));
+        enterWalkData("95");
+        clickTab("mean");
+        UCLForm& u = uclForm();
+        ASSERT_EQ(activeForm(), &u);
+        if (std::string(c.method) == "Land") {
+            u.LandCmb->click();
+            ASSERT_EQ(u.WindnrLbl->text(), "24a");
+        } else {
+            u.JahrCmb->click();
+            ASSERT_EQ(u.WindnrLbl->text(), "24b");
+        }
+        ASSERT_NE(u.UCLTxB->text(), "");
+        ASSERT_EQ(messages.count(), 0u);
+
+        u.MenuClose->trigger();
+        ASSERT_EQ(activeForm(), &basisForm());
+        enterData("paint", "12", "1.5", "2.5");
+        clickTab("basis");
+        ASSERT_EQ(activeForm(), &basisForm());
+        if (c.viaTest) {
+            clickTab("extrapolation");
+            percExForm().LeidelCmb->click();
+        }
+        clickTab("mean");
+        ASSERT_EQ(activeForm(), &u);
+        EXPECT_TRUE(meanIntroShown(u));
+        EXPECT_EQ(u.UCLTxB->text(), "");
+        EXPECT_EQ(u.PercExTxB->text(), "");
+        EXPECT_EQ(u.Methodlbl->text(), "");
+        EXPECT_FALSE(u.MenuVerd->isVisible());
+        EXPECT_FALSE(u.TvmValLbl[1]->isHidden());
+
+        // The next case starts from a closed data set in the main window.
+        u.MenuClose->trigger();
+        ASSERT_EQ(activeForm(), &basisForm());
+        messages.clear();
+    }
+}
 
 }  // namespace
