@@ -311,7 +311,7 @@ void PercExForm::runTest(TestView (*test)(const GlobalBAS&, double), const char*
     shownMethod_ = method;
     shownStamp_ = stampOf(G);
     // The density picture shows the results only while both belong to these data.
-    if (v.percEx) G.PercEx = *v.percEx;
+    if (v.percEx) storeTestPercEx(G, *v.percEx);
     if (v.utl) G.UTL = *v.utl;
     if (v.percEx && v.utl) G.TestStamp = stampOf(G);
     else clearStamp(G.TestStamp);

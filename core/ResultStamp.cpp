@@ -19,3 +19,13 @@ ResultStamp stampOf(const GlobalBAS& g) {
 bool stampIsCurrent(const ResultStamp& stamp, const GlobalBAS& g) {
     return stamp.valid && stamp == stampOf(g);
 }
+
+void storeTestPercEx(GlobalBAS& g, double percEx) {
+    g.PercEx = percEx;
+    clearStamp(g.MeanStamp);
+}
+
+void storeMeanPercEx(GlobalBAS& g, double percEx) {
+    g.PercEx = percEx;
+    clearStamp(g.TestStamp);
+}

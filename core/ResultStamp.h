@@ -32,3 +32,10 @@ bool stampIsCurrent(const ResultStamp& stamp, const GlobalBAS& g);
 
 // Forget a kept result's stamp (the result is then never current).
 inline void clearStamp(ResultStamp& stamp) { stamp = ResultStamp{}; }
+
+// PercEx holds the percentage of whichever window computed last: a test's (test window) or
+// Jahr's probability that the mean exceeds the limit (mean window). Storing one window's
+// percentage makes the other window's kept result not current, so that no picture shows the
+// other window's percentage beside its own limit.
+void storeTestPercEx(GlobalBAS& g, double percEx);
+void storeMeanPercEx(GlobalBAS& g, double percEx);

@@ -239,10 +239,12 @@ void UCLForm::showStatusState(bool result) {
 void UCLForm::UCLStatus() {
     G.Melding.clear();
     G.MeldingTitel.clear();
-    const bool result = !G.Methode.empty();
-    showStatusState(result);
+    // The activation empties the result boxes, so no result is on display: the intro state,
+    // step mark included, whatever method is chosen. Empty result rows under the step mark of
+    // a method run on other data would read as a result.
+    showStatusState(false);
     // Any method code counts, also one left by another window: Jahr's values are computed.
-    if (result) JahrResultaat(G);
+    if (!G.Methode.empty()) JahrResultaat(G);
 }
 
 void UCLForm::clearResultBoxes() {

@@ -69,8 +69,8 @@ public:
     bool landResultShown() const;
 
 private:
-    // The status routine: intro or result state by Methode; in the result state Jahr's values
-    // are computed into the block.
+    // The status routine of an activation that keeps no result: the intro state; with a method
+    // chosen (by any window) Jahr's values are computed into the block.
     void UCLStatus();
     void showStatusState(bool result);
     void showResult(const UclResult& r);

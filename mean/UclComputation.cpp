@@ -72,7 +72,8 @@ void JahrBerekening(GlobalBAS& g) {
     g.Hulp2 = t / std::sqrt(g.Df);
     g.LnUCL = std::log(g.AMu) + g.Hulp2 * std::log(g.GSD);
     t = std::log(valueOrZero(g.TvmVal) / g.AMu) / std::log(g.GSD) * std::sqrt(g.Df);
-    g.PercEx = 100 * StudentTP(g.Df, t);
+    // PercEx now holds the mean's probability, no longer a test's percentage.
+    storeMeanPercEx(g, 100 * StudentTP(g.Df, t));
 }
 
 void UclTekst(double lnUcl, UclResult& r) {

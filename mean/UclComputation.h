@@ -47,7 +47,8 @@ UclView BerekenUclView(GlobalBAS& g);
 // Jahr's computation of the status routine's result state (D = DeltaD):
 // Hulp2 := t / sqrt(Df) with the upper-tail t quantile at 1 - D/100,
 // LnUCL := ln(AMu) + Hulp2 * ln(GSD), PercEx := 100 * P(T > ln(OELV/AMu) / ln(GSD) * sqrt(Df)).
-// Reads AMu, GSD, Df, TvmVal and DeltaD as they stand.
+// Reads AMu, GSD, Df, TvmVal and DeltaD as they stand. A test's result kept in the block is
+// then no longer current (its percentage is gone from PercEx).
 void JahrBerekening(GlobalBAS& g);
 
 // What a method's click puts into the result boxes, and the message to show first.

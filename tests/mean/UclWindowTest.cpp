@@ -192,22 +192,30 @@ TEST_F(UclWindow, TabStripAndPlotEntry) {
 }
 
 // A method code left by another window: the window still takes its name and selects its own tab
-// without running the tab click; the result controls show with empty boxes.
+// without running the tab click. The activation empties the result boxes, so the window opens in
+// its intro state, step mark included, also after a Land result of other data.
 TEST_F(UclWindow, ActivationWithAMethodSetTakesTheWindowsName) {
     loadData();
+    activate().LandCmb->click();
+    ASSERT_EQ(uclForm().WindnrLbl->text(), "24a");
+    G.GSD = 2.5;
     G.Methode = "Le";
     G.VensterNaam = "Statistical tests (Comparison with OELV)";
     UCLForm& u = activate();
     EXPECT_EQ(G.VensterNaam, "Mean UCL");
     EXPECT_EQ(u.TabUCL->key(u.TabUCL->currentIndex()), "mean");
     EXPECT_EQ(activeForm(), &uclForm());
-    EXPECT_TRUE(resultControlsShown(u));
+    EXPECT_FALSE(resultControlsShown(u));
+    EXPECT_FALSE(u.IntroFrm->isHidden());
+    EXPECT_TRUE(u.UCLTxB->isHidden());
+    EXPECT_TRUE(u.Methodlbl->isHidden());
+    EXPECT_EQ(u.WindnrLbl->text(), "24");
     EXPECT_EQ(u.UCLTxB->text(), "");
     EXPECT_EQ(u.PercExTxB->text(), "");
     EXPECT_EQ(u.Methodlbl->text(), "");
     EXPECT_FALSE(u.MenuPrint->menuAction()->isVisible());
-    EXPECT_TRUE(u.MenuVerd->isVisible());
-    // Jahr's values of the result state are those of the data on screen.
+    EXPECT_FALSE(u.MenuVerd->isVisible());
+    // Jahr's values computed into the block are those of the data on screen.
     EXPECT_TRUE(stampIsCurrent(G.MeanStamp, G));
 }
 
