@@ -236,6 +236,8 @@ void GrenzenForm::BasisStatus() {
     SampSizTxB->setText(qs(v.sampleSizeText));
     DimLbl[2]->setText(qs(v.unitBesideOelv));
     DimCbo->setEditText(qs(v.unitBoxText));
+    RefPerCmb->setEditText(qs(StoredListText(G.RefPeriode, str(RefPerCmb->currentText()), LoadResString(330))));
+    DurationCmB->setEditText(qs(StoredListText(G.Duration, str(DurationCmB->currentText()), LoadResString(2322))));
     messageCaption_ = v.messageText;
     BoodschLbl->setText(screenText(v.messageText));
     BoodschFrame->setVisible(v.messageVisible);

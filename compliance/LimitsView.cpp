@@ -46,6 +46,11 @@ LimitsStatusView LimitsBasisStatus(GlobalBAS& g) {
     return v;
 }
 
+std::string StoredListText(const std::string& stored, std::string_view boxText, const std::string& placeholder) {
+    if (!stored.empty()) return stored;
+    return trimBlanks(boxText).empty() ? std::string() : placeholder;
+}
+
 LimitsEnterView LimitsFieldEntered(LimitsField f, const GlobalBAS& g) {
     LimitsEnterView v;
     switch (f) {
