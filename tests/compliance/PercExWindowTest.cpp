@@ -295,6 +295,7 @@ TEST_F(PercExWindow, En689LimitBeyondTheNumberRangeIsNotStored) {
         ASSERT_TRUE(stampIsCurrent(G.TestStamp, G));
         const double leidelUtl = G.UTL;
         f.TuggleCmb->click();
+        screenshot(f, r.gsd > 600 ? "en689-above-range" : "en689-below-range");
         EXPECT_EQ(text(f.PercExTxB[1]), r.text);
         EXPECT_EQ(G.UTL, leidelUtl);
         EXPECT_FALSE(stampIsCurrent(G.TestStamp, G));
