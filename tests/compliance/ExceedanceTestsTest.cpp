@@ -210,8 +210,8 @@ TEST_F(ExceedanceTest, SampleSizeSearchAgainstReference) {
 // Every search ends in bounded work on every input the windows accept: a seeded sweep over the
 // whole range (GM 0.0001..10000, GSD 1.001..1000, M 2..2000, OELV 1E-10..1E+10, U and D
 // 0.01..99.99), with the ends of each range combined, counting the confidences and
-// probabilities computed. Over 300000 such inputs the tolerance-limit search took at most 125
-// confidences and the fraction search 95.
+// probabilities computed. Over 300000 random inputs with U above 50 the tolerance-limit search
+// took at most 125 confidences and the fraction search 95.
 TEST_F(ExceedanceTest, EverySearchEndsInBoundedWorkOnEveryAcceptedInput) {
     constexpr int kToleranceLimitWork = 150, kFractionWork = 110, kSampleSizeWork = 100;
     std::mt19937_64 rng(20261219);
@@ -268,7 +268,7 @@ TEST_F(ExceedanceTest, EverySearchEndsInBoundedWorkOnEveryAcceptedInput) {
                 EXPECT_EQ(r.text.find_first_of("ni"), std::string::npos) << r.text;  // no nan, inf
             }
         }
-        if (!(in.u > 50)) continue;
+        // Both searches, also at a coverage of 50 or less, where the window runs the fraction's.
         const En689Numbers n = En689Compute(G.Df, ur, G.GM, G.GSD, in.u, in.d);
         EXPECT_NE(n.utlEnd, SearchEnd::StepLimit);
         EXPECT_NE(n.fractionEnd, SearchEnd::StepLimit);
@@ -276,7 +276,7 @@ TEST_F(ExceedanceTest, EverySearchEndsInBoundedWorkOnEveryAcceptedInput) {
         EXPECT_LE(n.fractionTrials, kFractionWork);
         worstLimit = std::max(worstLimit, n.utlTrials);
         worstFraction = std::max(worstFraction, n.fractionTrials);
-        EXPECT_LE(SampleSizeSearch(G, ur).probabilities, kSampleSizeWork);
+        if (in.u > 50) EXPECT_LE(SampleSizeSearch(G, ur).probabilities, kSampleSizeWork);
     }
     RecordProperty("worstToleranceLimitWork", worstLimit);
     RecordProperty("worstFractionWork", worstFraction);
