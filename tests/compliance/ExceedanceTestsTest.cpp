@@ -276,7 +276,9 @@ TEST_F(ExceedanceTest, EverySearchEndsInBoundedWorkOnEveryAcceptedInput) {
         EXPECT_LE(n.fractionTrials, kFractionWork);
         worstLimit = std::max(worstLimit, n.utlTrials);
         worstFraction = std::max(worstFraction, n.fractionTrials);
-        if (in.u > 50) EXPECT_LE(SampleSizeSearch(G, ur).probabilities, kSampleSizeWork);
+        if (in.u > 50) {
+            EXPECT_LE(SampleSizeSearch(G, ur).probabilities, kSampleSizeWork);
+        }
     }
     RecordProperty("worstToleranceLimitWork", worstLimit);
     RecordProperty("worstFractionWork", worstFraction);
