@@ -14,15 +14,24 @@
 
 namespace {
 
-std::string res(int n) { return LoadResString(n); }
-std::string trimmed(double v) { return trimBlanks(displayNumber(v)); }
+// Numbers at the display precision of the data block in hand.
+std::string shown(const GlobalBAS& g, double v) { return displayNumber(v, g.AantalCijfers); }
+std::string trimmed(const GlobalBAS& g, double v) { return trimBlanks(shown(g, v)); }
 
 // The searches end when the bracket of the tolerance limit (in ln T) or of the fraction has
 // narrowed to this relative width: far below the digits shown.
 constexpr double kRelative = 1e-12;
 constexpr int kMaxSteps = 200;
 constexpr int kUnitSteps = 64;        // unit steps of the tolerance-limit search before it doubles them
-constexpr double kLargest = 1E+300;
+constexpr double kLargest = 1E+300;   // the number range of a tolerance limit
+constexpr double kSmallest = 1E-300;
+
+// The EN 689 test and the sample-size search need a coverage U above 50 percent.
+constexpr const char* kCoverageAboveFifty =
+    "Desired population Coverage U% in Tab Limits must be more than 50%";
+
+// A tolerance limit below the number range, as the tests show it.
+constexpr const char* kBelowRangeText = "<1E-300";
 
 bool inPercentRange(double v) { return std::isfinite(v) && v >= 0.01 && v <= 99.99; }
 
@@ -31,7 +40,7 @@ void percentVerdict(TestView& v, double a, int compliant, int nonCompliant) {
     v.verdictVisible = true;
     const bool ok = a < 5;
     v.verdictColour = ok ? kVerdictGreen : kVerdictRed;
-    v.verdictCaption = res(ok ? compliant : nonCompliant);
+    v.verdictCaption = LoadResString(ok ? compliant : nonCompliant);
 }
 
 // The result state as TestStatus leaves it: rows 0 to 2 and their units shown.
@@ -66,27 +75,27 @@ bool TestInputsUsable(const GlobalBAS& g, double ur) {
 TestView LeidelTest(const GlobalBAS& g, double ur) {
     TestView v = resultState("Le");
     v.windnr = "25";
-    v.frameCaption = res(2320) + ": " + res(2501);
+    v.frameCaption = LoadResString(2320) + ": " + LoadResString(2501);
     hideRowTwo(v);
-    v.comment = res(2505) + res(2506) + res(2507);
+    v.comment = LoadResString(2505) + LoadResString(2506) + LoadResString(2507);
 
     ResultRow& r0 = v.rows[0];
-    r0.caption = res(2508);
-    r0.labelTip = res(2508);
-    r0.boxTip = res(2508);
+    r0.caption = LoadResString(2508);
+    r0.labelTip = LoadResString(2508);
+    r0.boxTip = LoadResString(2508);
     const double a = 100 * NormaalP(ur);
     v.percEx = a;
     percentVerdict(v, a, 2307, 2308);
-    r0.text = a == 0 ? "    <1E-300      " : displayNumber(a);
+    r0.text = a == 0 ? "    <1E-300      " : shown(g, a);
 
     ResultRow& r1 = v.rows[1];
-    r1.labelTip = res(2503);
-    r1.boxTip = res(2503);
+    r1.labelTip = LoadResString(2503);
+    r1.boxTip = LoadResString(2503);
     const double z = InvNormaal(1 - g.AlphaU / 100);
     const double utl = g.GM * std::pow(g.GSD, z);
     v.utl = utl;
-    r1.caption = trimmed(g.AlphaU) + res(2504);
-    r1.text = displayNumber(utl);
+    r1.caption = trimmed(g, g.AlphaU) + LoadResString(2504);
+    r1.text = shown(g, utl);
     return v;
 }
 
@@ -96,22 +105,22 @@ TestView WilksTest(const GlobalBAS& g, double ur) {
     const double n = g.Df + 1;
     const double s = std::sqrt(1 + 1 / n);
     v.windnr = "26";
-    v.frameCaption = res(2320) + ": " + res(2601);
+    v.frameCaption = LoadResString(2320) + ": " + LoadResString(2601);
     hideRowTwo(v);
-    v.comment = res(2605) + res(2606) + res(2607);
+    v.comment = LoadResString(2605) + LoadResString(2606) + LoadResString(2607);
 
     ResultRow& r0 = v.rows[0];
     ResultRow& r1 = v.rows[1];
-    r0.caption = res(2602);
-    r0.labelTip = res(2605);
-    r0.boxTip = res(2605);
-    r1.labelTip = res(2608);
-    r1.boxTip = res(2608);
+    r0.caption = LoadResString(2602);
+    r0.labelTip = LoadResString(2605);
+    r0.boxTip = LoadResString(2605);
+    r1.labelTip = LoadResString(2608);
+    r1.boxTip = LoadResString(2608);
 
     const double a = 100 * StudentTP(g.Df, ur / s);
     v.percEx = a;
     percentVerdict(v, a, 2309, 2310);
-    r0.text = a == 0 ? "    <1E-16" : displayNumber(a);
+    r0.text = a == 0 ? "    <1E-16" : shown(g, a);
 
     const double tU = InvStudentT(1 - g.AlphaU / 100, g.Df);
     const double k = s * tU;
@@ -122,16 +131,16 @@ TestView WilksTest(const GlobalBAS& g, double ur) {
         r1.text = "not computed";
     } else if (lnLimit < -700) {
         v.melding = "Upper tolerance limit is smaller than 1E-300";
-        r1.text = "<1E-300";
+        r1.text = kBelowRangeText;
     } else if (lnLimit > 700) {
         v.melding = "Upper tolerance limit is larger than 1E+300";
         r1.text = ">1E+300";
     } else {
         const double utl = g.GM * std::pow(g.GSD, k);
         v.utl = utl;
-        r1.text = displayNumber(utl);
+        r1.text = shown(g, utl);
     }
-    r1.caption = res(2603) + trimmed(g.AlphaU) + res(2604);
+    r1.caption = LoadResString(2603) + trimmed(g, g.AlphaU) + LoadResString(2604);
     v.sampleSizeOffered = true;
     return v;
 }
@@ -147,8 +156,10 @@ namespace {
 // The tolerance limit: the x with C(x, p) = D, T = GM GSD^x. Trials start at x = 0 (T = GM)
 // and move one unit of x at a time, upwards while the confidence is at most D and downwards
 // while it exceeds D; after kUnitSteps trials the step doubles, so that a tolerance factor of
-// many thousand units is bracketed in a few dozen trials. Upwards the trials stop where T would
-// pass 1E+300 (as a unit step would). The bracket is then halved in x until T is known to a
+// many thousand units is bracketed in a few dozen trials. The trials stay within the number
+// range, T from 1E-300 to 1E+300: a step that would leave it tries the end of the range
+// itself, and when the confidence there is still on the same side of D the limit lies beyond
+// that end (Overflow, Underflow). The bracket is then halved in x until T is known to a
 // relative kRelative, so that every digit shown of it is right, or until T no longer moves.
 void toleranceLimit(double df, double gm, double gsd, double p, double d, En689Numbers& out) {
     const double lnGsd = std::log(gsd);
@@ -171,23 +182,17 @@ void toleranceLimit(double df, double gm, double gsd, double p, double d, En689N
     // Bracket [lo, hi] with C(lo) <= D < C(hi).
     double lo = 0, hi = 0;
     const bool up = !(c > d);
-    // The largest whole x whose limit stays at or below 1E+300.
-    const double xCap = std::floor(std::log(kLargest / gm) / lnGsd);
+    // The end of the number range in the direction of the search.
+    const double rangeEnd = std::log((up ? kLargest : kSmallest) / gm) / lnGsd;
     double step = 1;
     bool bracketed = false;
     for (int k = 1; k <= kMaxSteps && !bracketed; ++k) {
         if (k > kUnitSteps) step *= 2;
         double next = up ? x + step : x - step;
-        if (up && next > xCap) {
-            if (xCap <= x) {
-                // The next unit step passes 1E+300 before the confidence reaches D.
-                out.utlX = xCap + 1;
-                out.utl = limitAt(xCap + 1);
-                out.utlEnd = SearchEnd::Overflow;
-                out.utlTrials = trials;
-                return;
-            }
-            next = xCap;
+        if (up ? next > rangeEnd : next < rangeEnd) {
+            if (x == rangeEnd)  // the end itself was tried: the limit lies beyond it
+                return finish(up ? x + 1 : x - 1, up ? SearchEnd::Overflow : SearchEnd::Underflow);
+            next = rangeEnd;
         }
         if (limitAt(next) == limitAt(x)) return finish(x, SearchEnd::NoProgress);
         const double cn = conf(next);
@@ -253,7 +258,9 @@ void populationFraction(double df, double ur, double u, double d, En689Numbers& 
 // Row 2. The confidence is computed at p = 1 - F/100, which resolves F only to about 1E-14
 // percent: below 1E-7 percent the digits of F would not all be right, so only the bound shows.
 constexpr double kFractionResolved = 1E-7;
-std::string fractionText(double f) { return f < kFractionResolved ? "    <1E-7" : displayNumber(f); }
+std::string fractionText(const GlobalBAS& g, double f) {
+    return f < kFractionResolved ? "    <1E-7" : shown(g, f);
+}
 
 }  // namespace
 
@@ -270,35 +277,43 @@ TestView En689Test(const GlobalBAS& g, double ur) {
     TestView v = resultState("Tu");
     const double u = g.AlphaU, d = g.DeltaD;
     v.windnr = "27";
-    v.frameCaption = res(2320) + ": " + res(2701);
+    v.frameCaption = LoadResString(2320) + ": " + LoadResString(2701);
     v.dim4 = "%";
-    v.comment = res(2711) + res(2712) + res(2713);
+    v.comment = LoadResString(2711) + LoadResString(2712) + LoadResString(2713);
 
     ResultRow& r0 = v.rows[0];
     ResultRow& r1 = v.rows[1];
     ResultRow& r2 = v.rows[2];
-    r0.caption = res(2702) + trimmed(100 - u) + res(2703);
-    r1.caption = res(2704) + trimmed(u) + res(2705) + res(2706) + trimmed(d) + res(2707);
-    r2.caption = res(2708) + res(2709) + trimmed(d) + res(2710);
+    r0.caption = LoadResString(2702) + trimmed(g, 100 - u) + LoadResString(2703);
+    r1.caption = LoadResString(2704) + trimmed(g, u) + LoadResString(2705) + LoadResString(2706) +
+                 trimmed(g, d) + LoadResString(2707);
+    r2.caption = LoadResString(2708) + LoadResString(2709) + trimmed(g, d) + LoadResString(2710);
 
     if (!(u > 50)) {
         // No confidence and no tolerance limit below a coverage of 50 percent: rows 0 and 1
         // stay empty, nothing is stored, and no verdict is given in this run.
-        v.melding = "Desired population Coverage U% in Tab Limits must be more than 50%";
+        v.melding = kCoverageAboveFifty;
         v.message = v.melding;
         // The fraction below the OELV is still found.
         En689Numbers n;
         populationFraction(g.Df, ur, u, d, n);
-        r2.text = fractionText(n.fraction);
+        r2.text = fractionText(g, n.fraction);
         return v;
     }
 
     const En689Numbers n = En689Compute(g.Df, ur, g.GM, g.GSD, u, d);
     v.percEx = n.confidence;
-    r0.text = n.confidence < 1E-14 ? "    <1E-14" : displayNumber(n.confidence);
-    v.utl = n.utl;
-    r1.text = n.utlEnd == SearchEnd::Overflow ? "    >1.00E+300" : displayNumber(n.utl);
-    r2.text = fractionText(n.fraction);
+    r0.text = n.confidence < 1E-14 ? "    <1E-14" : shown(g, n.confidence);
+    // A limit beyond the number range is shown as its bound and stored as no limit.
+    if (n.utlEnd == SearchEnd::Overflow) {
+        r1.text = "    >1.00E+300";
+    } else if (n.utlEnd == SearchEnd::Underflow) {
+        r1.text = kBelowRangeText;
+    } else {
+        v.utl = n.utl;
+        r1.text = shown(g, n.utl);
+    }
+    r2.text = fractionText(g, n.fraction);
 
     // Decision with more than 4 degrees of freedom, by row 0: the limit value complies when
     // the confidence at the OELV exceeds D, which is UTL < OELV without the search's tolerance.
@@ -306,7 +321,7 @@ TestView En689Test(const GlobalBAS& g, double ur) {
         v.verdictVisible = true;
         const bool ok = n.confidence > d;
         v.verdictColour = ok ? kVerdictGreen : kVerdictRed;
-        v.verdictCaption = res(ok ? 2305 : 2306);
+        v.verdictCaption = LoadResString(ok ? 2305 : 2306);
     }
     return v;
 }
@@ -317,45 +332,49 @@ SampleSizeView SampleSizeSearch(const GlobalBAS& g, double ur) {
     const double u = g.AlphaU;
     if (!(u > 50)) {
         v.refused = true;
-        v.message = "Desired population Coverage U% in Tab Limits must be more than 50%";
-        v.messageTitle = res(3400);
+        v.message = kCoverageAboveFifty;
+        v.messageTitle = LoadResString(3400);
         return v;
     }
     // R(A) = (A - 50) / (50 - U) > 1 exactly when A < 100 - U (U above 50).
     auto ratio = [u](double a) { return (a - 50) / (50 - u); };
     const double m0 = g.M, df0 = g.Df;
 
-    v.frameCaption = res(3402);
-    v.comment = res(3403) + res(3404) + res(3405);
+    v.frameCaption = LoadResString(3402);
+    v.comment = LoadResString(3403) + LoadResString(3404) + LoadResString(3405);
 
     // Infinite degrees of freedom.
     double a = 100 * NormaalP(ur);
+    v.probabilities = 1;
     v.lastA = a;
     if (ratio(a) < 1) {
-        v.degrMinCaption = res(3440);
-        v.degrMinText = res(3447);
-        v.row3Caption = res(3441);
-        v.row3Text = displayNumber(a);
-        v.sampMinText = res(3447);
-        v.message = res(3442);
-        v.messageTitle = res(3400);
-        v.commentTail = g.CR + res(3442);
+        v.degrMinCaption = LoadResString(3440);
+        v.degrMinText = LoadResString(3447);
+        v.row3Caption = LoadResString(3441);
+        v.row3Text = shown(g, a);
+        v.sampMinText = LoadResString(3447);
+        v.message = LoadResString(3442);
+        v.messageTitle = LoadResString(3400);
+        v.commentTail = g.CR + LoadResString(3442);
         return v;
     }
 
-    auto wilksA = [ur](double df) { return 100 * StudentTP(df, ur / std::sqrt(1 + 1 / (df + 1))); };
+    auto wilksA = [ur, &v](double df) {
+        ++v.probabilities;
+        return 100 * StudentTP(df, ur / std::sqrt(1 + 1 / (df + 1)));
+    };
     // One degree of freedom.
     a = wilksA(1);
     v.lastA = a;
     if (ratio(a) > 1) {
-        v.degrMinCaption = res(ur > 0 ? 3413 : 3416);
-        v.row3Caption = res(ur > 0 ? 3415 : 3418);
-        v.degrMinText = displayNumber(1.0);
-        v.row3Text = displayNumber(a);
+        v.degrMinCaption = LoadResString(ur > 0 ? 3413 : 3416);
+        v.row3Caption = LoadResString(ur > 0 ? 3415 : 3418);
+        v.degrMinText = shown(g, 1.0);
+        v.row3Text = shown(g, a);
         v.degrees = 1;
         v.mopt = g.RegressieSchatting && g.NRegressie > 0 ? std::floor(2 * m0 / g.NRegressie + 0.5) : 2;
-        v.sampMinText = displayNumber(v.mopt);
-        v.commentTail = g.CR + res(3448);
+        v.sampMinText = shown(g, v.mopt);
+        v.commentTail = g.CR + LoadResString(3448);
         return v;
     }
 
@@ -373,14 +392,14 @@ SampleSizeView SampleSizeSearch(const GlobalBAS& g, double ur) {
     v.degrees = dd;
     std::string sentence;
     if (ur > 0) {
-        v.degrMinCaption = res(3423);
-        v.degrMinText = displayNumber(static_cast<double>(dd));
-        v.row3Caption = res(3411);
-        v.row3Text = displayNumber(a);
-        v.sampMinCaption = res(3412);
-        sentence = res(3443);
+        v.degrMinCaption = LoadResString(3423);
+        v.degrMinText = shown(g, static_cast<double>(dd));
+        v.row3Caption = LoadResString(3411);
+        v.row3Text = shown(g, a);
+        v.sampMinCaption = LoadResString(3412);
+        sentence = LoadResString(3443);
     } else {
-        sentence = res(3445);
+        sentence = LoadResString(3445);
     }
 
     // The sample size for D degrees of freedom; with censored data converted to the total
@@ -394,12 +413,12 @@ SampleSizeView SampleSizeSearch(const GlobalBAS& g, double ur) {
             mopt = dd <= 4 ? std::floor(4 * m0 / nr + 0.5) + 1 : std::floor(2 * dd * m0 / (nr + m0) + 0.5) + 1;
     }
     v.mopt = mopt;
-    if (mopt >= 100) sentence += res(3430);
-    else if (mopt == m0) sentence += res(3420);
-    else if (mopt < m0) sentence += res(3421);
-    else sentence += res(3422);
+    if (mopt >= 100) sentence += LoadResString(3430);
+    else if (mopt == m0) sentence += LoadResString(3420);
+    else if (mopt < m0) sentence += LoadResString(3421);
+    else sentence += LoadResString(3422);
     v.commentTail = g.CR + sentence;
-    v.sampMinText = displayNumber(mopt);
+    v.sampMinText = shown(g, mopt);
     return v;
 }
 
@@ -407,19 +426,21 @@ SampleSizeView SampleSizeSearch(const GlobalBAS& g, double ur) {
 std::string IntroText(const GlobalBAS& g) {
     const std::string& cr = g.CR;
     const double u = StandardisedDistance(g);
-    return res(2340) + cr + res(2342) + cr + res(2344) + cr + res(2346) + cr + cr + res(2348) + cr +
-           res(2350) + cr + res(2352) + cr + cr + cr + res(2354) + trimmed(g.M) + res(2355) + cr +
-           res(2357) + " = " + (std::isfinite(u) ? trimmed(u) : std::string()) + " " + res(2358);
+    return LoadResString(2340) + cr + LoadResString(2342) + cr + LoadResString(2344) + cr +
+           LoadResString(2346) + cr + cr + LoadResString(2348) + cr + LoadResString(2350) + cr +
+           LoadResString(2352) + cr + cr + cr + LoadResString(2354) + trimmed(g, g.M) + LoadResString(2355) +
+           cr + LoadResString(2357) + " = " + (std::isfinite(u) ? trimmed(g, u) : std::string()) + " " +
+           LoadResString(2358);
 }
 
 SampleLabels SampleLabelsOf(const GlobalBAS& g) {
     SampleLabels s;
     s.name = g.Naam;
-    s.sampSize = displayNumber(g.M);
-    if (!g.Duration.empty()) s.sampSize += " " + res(2105) + " " + g.Duration;
-    s.degrees = displayNumber(g.Df);
-    s.gm = displayNumber(g.GM);
-    s.gsd = displayNumber(g.GSD);
+    s.sampSize = shown(g, g.M);
+    if (!g.Duration.empty()) s.sampSize += " " + LoadResString(2105) + " " + g.Duration;
+    s.degrees = shown(g, g.Df);
+    s.gm = shown(g, g.GM);
+    s.gsd = shown(g, g.GSD);
     s.unit = g.Dimensie;
     const SampleFrameCaptions frame = sampleFrameCaptions(g, 101210, 101050);
     s.frameCaption = frame.frame;
@@ -430,7 +451,7 @@ SampleLabels SampleLabelsOf(const GlobalBAS& g) {
 }
 
 std::string OelvLabel(const GlobalBAS& g, const std::string& separator) {
-    std::string s = displayNumber(g.TvmVal) + " " + trimBlanks(g.Dimensie);
+    std::string s = displayNumber(g.TvmVal, g.AantalCijfers) + " " + trimBlanks(g.Dimensie);
     if (!g.RefPeriode.empty()) s += separator + g.RefPeriode;
     return s;
 }

@@ -44,7 +44,8 @@ struct TestView {
     unsigned verdictColour = 0;
     std::string comment;         // CommentLbl
     bool sampleSizeOffered = false;  // SampSizeCkb shown (after a Wilks/Proschan test)
-    // The values stored as PercEx and UTL; empty: the run gives no value of this data.
+    // The values stored as PercEx and UTL; empty: the run gives no value of this data (a
+    // tolerance limit beyond the number range is shown as a bound, never stored).
     std::optional<double> percEx;
     std::optional<double> utl;
     std::string melding;  // left as the pending message (Melding); "" leaves it alone
@@ -60,13 +61,14 @@ enum class SearchEnd {
     Converged,   // the bracket narrowed to a relative 1E-12 (of T, of F)
     NoProgress,  // the new trial equals an end of the bracket (double precision reached)
     StepLimit,   // 200 steps without narrowing the bracket
-    Overflow     // the tolerance limit passed 1E+300
+    Overflow,    // the tolerance limit lies above 1E+300
+    Underflow    // the tolerance limit lies below 1E-300
 };
 
 // The three numbers of the EN 689 test, for U above 50.
 struct En689Numbers {
     double confidence = 0;  // row 0: C(Ur) in percent
-    double utl = 0;         // row 1, in measured units
+    double utl = 0;         // row 1, in measured units; beyond the number range one unit of x past its end
     double utlX = 0;        // its standardised distance ln(UTL / GM) / ln(GSD)
     SearchEnd utlEnd = SearchEnd::Converged;
     int utlTrials = 0;      // confidence evaluations of the tolerance-limit search
@@ -100,6 +102,7 @@ struct SampleSizeView {
     int degrees = 0;     // D: 0 for infinite degrees of freedom
     double mopt = 0;     // 0 for an infinite sample size
     double lastA = 0;    // the last probability computed, percent
+    int probabilities = 0;  // the probabilities computed by the search
 };
 
 SampleSizeView SampleSizeSearch(const GlobalBAS& g, double ur);

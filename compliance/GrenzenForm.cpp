@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QHideEvent>
 #include <QGroupBox>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -83,45 +82,40 @@ std::function<void()> GrenzenForm::menuAction(std::function<void()> handler) {
 }
 
 void GrenzenForm::buildMenus() {
-    MenuFile = addMenu("menuopen", 30);
-    MenuPrint = addSubMenu(MenuFile, "MenuPrint", 74);
-    MenuPrinterPrint =
-        addEntry(MenuPrint, "MenuPrinterPrint", 76, menuAction([this] { MenuPrinterPrint_Click(); }));
-    MenuPrinterPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    MenuLog = addEntry(MenuPrint, "MenuLog", 62, menuAction([this] { MenuLog_Click(); }));
-    MenuClose = addEntry(MenuFile, "Menuclose", 36, menuAction([this] { MenuClose_Click(); }));
-    addSeparator(MenuFile, "Scheiding1");
-    MenuExit = addEntry(MenuFile, "MenuExit", 48, menuAction([this] { MenuExit_Click(); }));
-
-    MenuTools = addMenu("menuTools", 29);
-    MenuPlot = addEntry(MenuTools, "MenuPlot", 72, menuAction([this] { MenuPlot_Click(); }));
-    MenuExtrpol = addSubMenu(MenuTools, "menuExtrPol", 50);
-    MenuAM = addSubMenu(MenuExtrpol, "MenuAM", 34);
-    auto handOver = [this](ToolsEntry e) { return menuAction([this, e] { MenuHandOver_Click(e); }); };
-    MenuLand = addEntry(MenuAM, "MenuLand", 56, handOver(ToolsEntry::Land));
-    MenuJahr = addEntry(MenuAM, "MenuJahr", 54, handOver(ToolsEntry::Jahr));
-    MenuDist = addSubMenu(MenuExtrpol, "MenuDist", 44);
-    MenuLeid = addEntry(MenuDist, "MenuLeid", 60, handOver(ToolsEntry::Leidel));
-    MenuWilks = addEntry(MenuDist, "MenuWilks", 27, handOver(ToolsEntry::Wilks));
-    MenuTugg = addEntry(MenuDist, "MenuTugg", 28, handOver(ToolsEntry::Tugg));
-    MenuComp = addEntry(MenuTools, "MenuComp", 38);  // no action
-    applyStatisticsHelpContexts();
-
+    // File, Statistics and Help from the frame's builder, with this window's Options menu.
+    buildFileMenu({.report = true});
+    buildToolsMenu();
     MenuOptions = addMenu("MenuOptions", 31);
     MenuColor = addEntry(MenuOptions, "MenuColor", 26);  // no action
     MenuLanguage = addEntry(MenuOptions, "MenuLanguage", 58, menuAction([] { helpmenu::MenuLanguage_Click(); }));
     MnuFont = addEntry(MenuOptions, "MnuFont", 24);  // no action
     MenuOptions->menuAction()->setVisible(false);
     MenuOptions->menuAction()->setEnabled(false);
-
-    MenuHelp = addMenu("MenuHelp", 52);
-    MenuHelpZoeken = addEntry(MenuHelp, "MenuHelpZoeken", 23, menuAction([this] { MenuHelpZoeken_Click(); }));
-    MenuHelpIndex = addEntry(MenuHelp, "MenuHelpIndex", 53, menuAction([this] { MenuHelpIndex_Click(); }));
-    addSeparator(MenuHelp, "scheiding3");
-    MenuReg = addEntry(MenuHelp, "MenuReg", 51);
-    MenuReg->setVisible(false);
+    buildHelpMenu();
     MenuReg->setEnabled(false);
-    MenuAbout = addEntry(MenuHelp, "MenuAbout", 32, menuAction([this] { MenuAbout_Click(); }));
+
+    // Every entry takes the value being typed first (a menu command leaves the focus in its
+    // field), and the hand-over entries go through this window's guard.
+    auto handOver = [this](ToolsEntry e) { return [this, e] { MenuHandOver_Click(e); }; };
+    const std::pair<QAction*, std::function<void()>> entries[] = {
+        {MenuPrinterPrint, [this] { MenuPrinterPrint_Click(); }},
+        {MenuLog, [this] { MenuLog_Click(); }},
+        {MenuClose, [this] { MenuClose_Click(); }},
+        {MenuExit, [this] { MenuExit_Click(); }},
+        {MenuPlot, [this] { MenuPlot_Click(); }},
+        {MenuLand, handOver(ToolsEntry::Land)},
+        {MenuJahr, handOver(ToolsEntry::Jahr)},
+        {MenuLeid, handOver(ToolsEntry::Leidel)},
+        {MenuWilks, handOver(ToolsEntry::Wilks)},
+        {MenuTugg, handOver(ToolsEntry::Tugg)},
+        {MenuHelpZoeken, [this] { MenuHelpZoeken_Click(); }},
+        {MenuHelpIndex, [this] { MenuHelpIndex_Click(); }},
+        {MenuAbout, [this] { MenuAbout_Click(); }},
+    };
+    for (const auto& [entry, handler] : entries) {
+        disconnect(entry, &QAction::triggered, this, nullptr);
+        connect(entry, &QAction::triggered, this, menuAction(handler));
+    }
 }
 
 void GrenzenForm::buildControls() {
@@ -236,6 +230,8 @@ void GrenzenForm::BasisStatus() {
     SampSizTxB->setText(qs(v.sampleSizeText));
     DimLbl[2]->setText(qs(v.unitBesideOelv));
     DimCbo->setEditText(qs(v.unitBoxText));
+    RefPerCmb->setEditText(qs(StoredListText(G.RefPeriode, str(RefPerCmb->currentText()), LoadResString(330))));
+    DurationCmB->setEditText(qs(StoredListText(G.Duration, str(DurationCmB->currentText()), LoadResString(2322))));
     messageCaption_ = v.messageText;
     BoodschLbl->setText(screenText(v.messageText));
     BoodschFrame->setVisible(v.messageVisible);

@@ -12,7 +12,9 @@ CaptionColour blueWhenEmpty(const std::string& stored) {
     return stored.empty() ? CaptionColour::Blue : CaptionColour::Plain;
 }
 
-std::string trimmedNumber(double v) { return trimBlanks(displayNumber(v)); }
+std::string trimmedNumber(const GlobalBAS& g, double v) {
+    return trimBlanks(displayNumber(v, g.AantalCijfers));
+}
 }  // namespace
 
 std::string DefaultUnit() { return LoadResString(314); }
@@ -20,7 +22,7 @@ std::string DefaultUnit() { return LoadResString(314); }
 LimitsStatusView LimitsBasisStatus(GlobalBAS& g) {
     LimitsStatusView v;
     v.nameText = g.Naam;
-    v.sampleSizeText = displayNumber(g.M);
+    v.sampleSizeText = displayNumber(g.M, g.AantalCijfers);
     v.unitBesideOelv = g.Dimensie;
     g.Methode.clear();
     // An empty unit becomes the default unit, in the block and in the box: the box never keeps
@@ -28,9 +30,9 @@ LimitsStatusView LimitsBasisStatus(GlobalBAS& g) {
     if (g.Dimensie.empty()) g.Dimensie = DefaultUnit();
     v.unitBoxText = g.Dimensie;
     v.messageText = g.CR + LoadResString(2170) + g.CR + LoadResString(2175);
-    v.uText = displayNumber(g.AlphaU);
-    v.dText = displayNumber(g.DeltaD);
-    v.oelvText = displayNumber(g.TvmVal);
+    v.uText = displayNumber(g.AlphaU, g.AantalCijfers);
+    v.dText = displayNumber(g.DeltaD, g.AantalCijfers);
+    v.oelvText = displayNumber(g.TvmVal, g.AantalCijfers);
     v.extrapolationEnabled = g.TestsBeschikbaar;
     v.messageVisible = !g.TestsBeschikbaar;
     if (!g.TestsBeschikbaar) {
@@ -44,24 +46,29 @@ LimitsStatusView LimitsBasisStatus(GlobalBAS& g) {
     return v;
 }
 
+std::string StoredListText(const std::string& stored, std::string_view boxText, const std::string& placeholder) {
+    if (!stored.empty()) return stored;
+    return trimBlanks(boxText).empty() ? std::string() : placeholder;
+}
+
 LimitsEnterView LimitsFieldEntered(LimitsField f, const GlobalBAS& g) {
     LimitsEnterView v;
     switch (f) {
     case LimitsField::Oelv:
         v.stepLabel = "21";
-        if (g.TvmVal && !outside(*g.TvmVal, 1E-10, 1E+10)) v.text = trimmedNumber(*g.TvmVal);
+        if (g.TvmVal && !outside(*g.TvmVal, 1E-10, 1E+10)) v.text = trimmedNumber(g, *g.TvmVal);
         break;
     case LimitsField::RefPeriod:
         v.caption = blueWhenEmpty(g.RefPeriode);
         break;
     case LimitsField::U:
         v.stepLabel = "21";
-        v.text = trimmedNumber(g.AlphaU);
+        v.text = trimmedNumber(g, g.AlphaU);
         v.caption = CaptionColour::Plain;
         break;
     case LimitsField::D:
         v.stepLabel = "21";
-        v.text = trimmedNumber(g.DeltaD);
+        v.text = trimmedNumber(g, g.DeltaD);
         v.caption = CaptionColour::Plain;
         break;
     case LimitsField::Unit:

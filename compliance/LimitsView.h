@@ -37,6 +37,11 @@ std::string DefaultUnit();
 // Methode, gives an empty unit "mg/m3" and returns what the controls show.
 LimitsStatusView LimitsBasisStatus(GlobalBAS& g);
 
+// The text of the reference-period or duration box after a refresh: the stored text; while
+// nothing is stored, the box's placeholder, or nothing when the box is already empty (the
+// user emptied it). A text of a closed data set is never left on display.
+std::string StoredListText(const std::string& stored, std::string_view boxText, const std::string& placeholder);
+
 // What entering a field shows.
 struct LimitsEnterView {
     std::optional<std::string> stepLabel;      // WindnrLbl

@@ -1,6 +1,6 @@
 // The EN 689 Annex F test (row 0, tolerance limit and fraction) for U 95, D 70 and several
-// sample sizes, the worst case of the input domain (M 2, GSD 1.001, U = D = 99.99), and the
-// sample-size search after a Wilks/Proschan test.
+// sample sizes, the worst case of the input domain (M 2, GSD 1.001, U = D = 99.99), limits at
+// the ends of the number range, and the sample-size search after a Wilks/Proschan test.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -36,6 +36,25 @@ void BM_En689WorstCase(benchmark::State& state) {
     state.counters["evaluations"] = trials;
 }
 BENCHMARK(BM_En689WorstCase)->Unit(benchmark::kMicrosecond);
+
+// Tolerance limits at the ends of the number range (M 2): beyond 1E+300 (GM 1, GSD 1000, U = D =
+// 99.99), just below it (GSD 41.17, U = D = 99) and below 1E-300 (GSD 500, U 51, D 0.01).
+void BM_En689AtTheEndsOfTheRange(benchmark::State& state) {
+    struct Input {
+        double gsd, oelv, u, d;
+    };
+    const Input inputs[] = {{1000, 4, 99.99, 99.99}, {41.17, 4, 99, 99}, {500, 5, 51, 0.01}};
+    const Input& in = inputs[state.range(0)];
+    const double ur = std::log(in.oelv) / std::log(in.gsd);
+    int trials = 0;
+    for (auto _ : state) {
+        const En689Numbers n = En689Compute(1, ur, 1, in.gsd, in.u, in.d);
+        trials = n.utlTrials + n.fractionTrials + 1;
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["evaluations"] = trials;
+}
+BENCHMARK(BM_En689AtTheEndsOfTheRange)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The search that runs to its end: no degrees of freedom up to 98 suffice.
 void BM_SampleSizeSearch(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "compliance/ExceedanceTests.h"
@@ -100,7 +101,10 @@ TEST_F(ExceedanceTest, En689RowsAgainstReference) {
 
         ASSERT_FALSE(std::isnan(c.utlX));
         const double refUtl = c.GM * std::pow(c.GSD, c.utlX);
-        if (!(refUtl <= 1E+300)) {
+        if (refUtl < 1E-300) {
+            EXPECT_EQ(n.utlEnd, SearchEnd::Underflow);
+            EXPECT_LT(n.utl, 1E-300);
+        } else if (!(refUtl <= 1E+300)) {
             EXPECT_EQ(n.utlEnd, SearchEnd::Overflow);
             EXPECT_GT(n.utl, 1E+300);
         } else if (exact) {
@@ -144,7 +148,11 @@ TEST_F(ExceedanceTest, En689ShownDigitsMatchTheReference) {
         load(c);
         const TestView v = En689Test(G, StandardisedDistance(G));
         const double refUtl = c.GM * std::pow(c.GSD, c.utlX);
-        if (refUtl <= 1E+300) { EXPECT_EQ(v.rows[1].text, displayNumber(refUtl)); }
+        if (refUtl < 1E-300) {
+            EXPECT_EQ(v.rows[1].text, "<1E-300");
+        } else if (refUtl <= 1E+300) {
+            EXPECT_EQ(v.rows[1].text, displayNumber(refUtl));
+        }
         if (std::isnan(c.fracBelow)) continue;
         if (c.fracBelow < 1E-7)
             EXPECT_EQ(v.rows[2].text, "    <1E-7");
@@ -196,6 +204,84 @@ TEST_F(ExceedanceTest, SampleSizeSearchAgainstReference) {
             EXPECT_NEAR(s.lastA, c.ssAk, 1e-8);
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// Every search ends in bounded work on every input the windows accept: a seeded sweep over the
+// whole range (GM 0.0001..10000, GSD 1.001..1000, M 2..2000, OELV 1E-10..1E+10, U and D
+// 0.01..99.99), with the ends of each range combined, counting the confidences and
+// probabilities computed. Over 300000 random inputs with U above 50 the tolerance-limit search
+// took at most 125 confidences and the fraction search 95.
+TEST_F(ExceedanceTest, EverySearchEndsInBoundedWorkOnEveryAcceptedInput) {
+    constexpr int kToleranceLimitWork = 150, kFractionWork = 110, kSampleSizeWork = 100;
+    std::mt19937_64 rng(20261219);
+    auto logUniform = [&rng](double lo, double hi) {
+        return std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(rng));
+    };
+    auto uniform = [&rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    struct Input {
+        double gm, gsd, m, oelv, u, d;
+    };
+    std::vector<Input> inputs;
+    // The ends and the middle of every range, in all combinations.
+    const double gms[] = {1e-4, 1, 1e4}, gsds[] = {1.001, 2, 1000}, ms[] = {2, 20, 2000};
+    const double oelvs[] = {1e-10, 1, 1e10}, percents[] = {0.01, 50.01, 99.99};
+    for (double gm : gms)
+        for (double gsd : gsds)
+            for (double m : ms)
+                for (double oelv : oelvs)
+                    for (double u : percents)
+                        for (double d : percents) inputs.push_back({gm, gsd, m, oelv, u, d});
+    for (int i = 0; i < 4000; ++i) {
+        // U and D often near their ends, where the searches go furthest.
+        auto percent = [&](int k) {
+            return k % 3 == 0 ? uniform(0.01, 1) : k % 3 == 1 ? uniform(99, 99.99) : uniform(0.01, 99.99);
+        };
+        inputs.push_back({logUniform(1e-4, 1e4), 1 + logUniform(0.001, 999), std::floor(logUniform(2, 2000.99)),
+                          logUniform(1e-10, 1e10), i % 2 ? percent(i / 2) : uniform(0.01, 99.99),
+                          i % 5 < 3 ? percent(i / 5) : uniform(0.01, 99.99)});
+    }
+    int worstLimit = 0, worstFraction = 0;
+    for (const Input& in : inputs) {
+        load(in.gm, in.gsd, in.m, in.oelv, in.u, in.d);
+        const double ur = StandardisedDistance(G);
+        SCOPED_TRACE(testing::Message() << "GM " << in.gm << " GSD " << in.gsd << " M " << in.m << " OELV "
+                                        << in.oelv << " U " << in.u << " D " << in.d);
+        ASSERT_TRUE(TestInputsUsable(G, ur));
+        for (const TestView& v : {LeidelTest(G, ur), WilksTest(G, ur), En689Test(G, ur)}) {
+            if (v.percEx) {
+                EXPECT_GE(*v.percEx, 0);
+                EXPECT_LE(*v.percEx, 100);
+            }
+            // A stored limit is a number; the EN 689 test's stays within 1E-300..1E+300 (the
+            // Wilks/Proschan test's guards lie at e^-700 and e^700).
+            if (v.utl) {
+                EXPECT_TRUE(std::isfinite(*v.utl) && *v.utl > 0) << *v.utl;
+                if (v.method == "Tu") {
+                    EXPECT_GE(*v.utl, 1E-300);
+                    EXPECT_LE(*v.utl, 1E+300);
+                }
+            }
+            for (const ResultRow& r : v.rows) {
+                if (!r.visible || (v.method == "Tu" && !(in.u > 50) && &r != &v.rows[2])) continue;
+                EXPECT_NE(r.text, "");
+                EXPECT_EQ(r.text.find_first_of("ni"), std::string::npos) << r.text;  // no nan, inf
+            }
+        }
+        // Both searches, also at a coverage of 50 or less, where the window runs the fraction's.
+        const En689Numbers n = En689Compute(G.Df, ur, G.GM, G.GSD, in.u, in.d);
+        EXPECT_NE(n.utlEnd, SearchEnd::StepLimit);
+        EXPECT_NE(n.fractionEnd, SearchEnd::StepLimit);
+        EXPECT_LE(n.utlTrials, kToleranceLimitWork);
+        EXPECT_LE(n.fractionTrials, kFractionWork);
+        worstLimit = std::max(worstLimit, n.utlTrials);
+        worstFraction = std::max(worstFraction, n.fractionTrials);
+        if (in.u > 50) {
+            EXPECT_LE(SampleSizeSearch(G, ur).probabilities, kSampleSizeWork);
+        }
+    }
+    RecordProperty("worstToleranceLimitWork", worstLimit);
+    RecordProperty("worstFractionWork", worstFraction);
 }
 
 // ---------------------------------------------------------------------------
@@ -356,14 +442,48 @@ TEST_F(ExceedanceTest, En689RowsAndCaptions) {
     EXPECT_EQ(v.rows[0].text, displayNumber(c.row0));
 }
 
-// A tolerance limit beyond 1E+300 (GSD 1000, one degree of freedom, U and D near 99.99).
+// A tolerance limit beyond 1E+300 (GSD 1000, one degree of freedom, U and D near 99.99): the
+// bound is shown and no limit is stored.
 TEST_F(ExceedanceTest, En689ToleranceLimitOverflow) {
     load(1, 1000, 2, 5, 99.99, 99.99);
     const TestView v = En689Test(G, StandardisedDistance(G));
     EXPECT_EQ(v.rows[1].text, "    >1.00E+300");
-    ASSERT_TRUE(v.utl);
-    EXPECT_GT(*v.utl, 1E+300);
+    EXPECT_FALSE(v.utl);
     EXPECT_FALSE(v.verdictVisible);
+}
+
+// Limits at the ends of the number range: beyond an end only its bound is shown, in the style
+// of the Wilks/Proschan test below 1E-300, and nothing is stored as the limit; just inside the
+// upper end the limit is a number with every shown digit right.
+TEST_F(ExceedanceTest, En689ToleranceLimitsAtTheEndsOfTheRange) {
+    enum class Where { Above, Inside, Below };
+    struct Row {
+        const char* name;
+        Where where;       // of the reference limit against 1E-300..1E+300
+        const char* text;  // shown; nullptr: the reference limit as a number
+    } rows[] = {{"limit beyond 1E+300", Where::Above, "    >1.00E+300"},
+                {"limit beyond 1E+300 at U 68.3", Where::Above, "    >1.00E+300"},
+                {"limit just below 1E+300", Where::Inside, nullptr},
+                {"limit below 1E-300", Where::Below, "<1E-300"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto& c = refCase(r.name);
+        load(c);
+        const double refUtl = c.GM * std::pow(c.GSD, c.utlX);
+        ASSERT_EQ(r.where, refUtl < 1E-300 ? Where::Below : refUtl <= 1E+300 ? Where::Inside : Where::Above)
+            << refUtl;
+        const TestView v = En689Test(G, StandardisedDistance(G));
+        ASSERT_TRUE(v.percEx);
+        EXPECT_NEAR(*v.percEx, c.row0, 1e-4);
+        if (r.text) {
+            EXPECT_EQ(v.rows[1].text, r.text);
+            EXPECT_FALSE(v.utl) << *v.utl;
+        } else {
+            ASSERT_TRUE(v.utl);
+            EXPECT_NEAR(*v.utl, refUtl, 1e-6 * refUtl);
+            EXPECT_EQ(v.rows[1].text, displayNumber(refUtl));
+        }
+    }
 }
 
 // A confidence below 1E-14 shows as "<1E-14".
@@ -512,6 +632,36 @@ TEST_F(ExceedanceTest, SampleSizeSearchRefusesCoverageOfFiftyOrLess) {
 
 // ---------------------------------------------------------------------------
 // Texts of the introduction and the sample.
+
+// Every text is written at the display precision of the block passed in, whatever the
+// program's own block holds.
+TEST_F(ExceedanceTest, TextsUseThePrecisionOfTheBlockInHand) {
+    load(1.2363, 2, 6, 4, 95.125, 70);
+    G.Duration = "8 hours";
+    G.RefPeriode = "8 hours";
+    const GlobalBAS g = G;
+    auto texts = [](const GlobalBAS& b) {
+        const double ur = StandardisedDistance(b);
+        std::vector<std::string> t;
+        for (const TestView& v : {LeidelTest(b, ur), WilksTest(b, ur), En689Test(b, ur)})
+            for (const ResultRow& r : v.rows) {
+                t.push_back(r.caption);
+                t.push_back(r.text);
+            }
+        const SampleSizeView s = SampleSizeSearch(b, ur);
+        t.insert(t.end(), {s.degrMinText.value_or(""), s.row3Text.value_or(""), s.sampMinText});
+        const SampleLabels l = SampleLabelsOf(b);
+        t.insert(t.end(), {l.sampSize, l.degrees, l.gm, l.gsd, OelvLabel(b, " \\ "), IntroText(b)});
+        return t;
+    };
+    const std::vector<std::string> atFour = texts(g);
+    EXPECT_EQ(SampleLabelsOf(g).gm, "    1.2363");
+    EXPECT_EQ(LeidelTest(g, StandardisedDistance(g)).rows[1].caption, "95.125%-tile upper tolerance limit =");
+    for (int digits : {0, 2}) {
+        G.AantalCijfers = digits;
+        EXPECT_EQ(texts(g), atFour) << "G.AantalCijfers " << digits;
+    }
+}
 
 TEST_F(ExceedanceTest, IntroTextHoldsMAndUr) {
     load(1, 2, 6, 4, 95, 70);

@@ -241,6 +241,27 @@ LimitsLogTexts shownTexts(const std::string& unitBesideOelv) {
 }
 }  // namespace
 
+// The refresh, the fields and the log block write numbers at the display precision of the
+// block passed in, whatever the program's own block holds.
+TEST_F(LimitsModel, NumbersUseThePrecisionOfTheBlockInHand) {
+    GlobalBAS g = G;
+    g.AantalCijfers = 4;
+    g.TvmVal = 2.12345;
+    g.AlphaU = 95.125;
+    g.DeltaD = 70;
+    g.TestsBeschikbaar = true;
+    G.AantalCijfers = 0;
+    const LimitsStatusView v = LimitsBasisStatus(g);
+    EXPECT_EQ(v.oelvText, "    2.1235");
+    EXPECT_EQ(v.uText, "   95.125");
+    EXPECT_EQ(LimitsFieldEntered(LimitsField::Oelv, g).text, "2.1235");
+    EXPECT_EQ(LimitsFieldEntered(LimitsField::U, g).text, "95.125");
+    const LogBlock b = LimitsLogBlock(g, LimitsLogTexts{}, "date");
+    ASSERT_GE(b.size(), 12u);
+    EXPECT_EQ(b[7], std::string(79, ' ') + std::string("    2.1235").append(15, ' '));
+    EXPECT_EQ(b[11], std::string(79, ' ') + std::string("   95.125").append(16, ' ') + "%");
+}
+
 TEST_F(LimitsModel, LogBlockWithLimitValueAndPercentiles) {
     G.Dimensie = "mg/m3";
     G.Duration = "8 hours";

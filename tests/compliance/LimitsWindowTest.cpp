@@ -427,6 +427,42 @@ TEST_F(LimitsWindow, NewDataSetAfterCloseAllDataShowsTheDefaultUnit) {
     EXPECT_EQ(again.DimLbl[2]->text(), "mg/m3");
 }
 
+// The reference-period and duration boxes show what the data block holds: after Close all data
+// and a new data set no period or duration of the closed one, and the period and duration that
+// the readiness computation gives a missing limit value.
+TEST_F(LimitsWindow, ReferencePeriodAndDurationBoxesShowWhatIsStored) {
+    validLimit(500);
+    GrenzenForm& w = shown();
+    typeAndTab(w.RefPerCmb, "8 hours");
+    typeAndTab(w.DurationCmB, "15 minutes");
+    ASSERT_EQ(G.RefPeriode, "8 hours");
+    ASSERT_EQ(G.Duration, "15 minutes");
+    messages.allowUnscripted(true);
+    w.MenuClose->trigger();
+    ASSERT_EQ(G.RefPeriode, "");
+    ASSERT_EQ(G.Duration, "");
+
+    dataSet("Grinding", 5);
+    G.BasisOK = G.GMGSDOK = true;
+    GrenzenForm& again = shown();
+    EXPECT_EQ(again.RefPerCmb->currentText(), "Reference period");
+    EXPECT_EQ(again.DurationCmB->currentText(), "Duration");
+    // A box the user empties stays empty.
+    typeAndTab(again.RefPerCmb, "");
+    hideForm(again);
+    showForm(again);
+    EXPECT_EQ(again.RefPerCmb->currentText(), "");
+    EXPECT_EQ(G.RefPeriode, "");
+
+    // Without a limit value the readiness computation stores "8 hours" for both.
+    hideForm(again);
+    G.TvmVal.reset();
+    showForm(again);
+    ASSERT_EQ(G.RefPeriode, LoadResString(334));
+    EXPECT_EQ(again.RefPerCmb->currentText(), res(334));
+    EXPECT_EQ(again.DurationCmB->currentText(), res(334));
+}
+
 // A limit value refused on the way to a test: the test is not run on the replacement 1.0 that the
 // user has not seen; the window shows the stored values first.
 TEST_F(LimitsWindow, RefusedLimitValueBeforeToolsLeidelRunsNoTest) {

@@ -278,6 +278,30 @@ TEST_F(PercExWindow, En689ShowsItsThreeRows) {
     EXPECT_TRUE(stampIsCurrent(G.TestStamp, G));
 }
 
+// A tolerance limit beyond the number range: the box shows its bound, and the test leaves
+// neither that limit nor a current test result for the density picture.
+TEST_F(PercExWindow, En689LimitBeyondTheNumberRangeIsNotStored) {
+    struct Row {
+        double gsd, oelv, u, d;
+        const char* text;
+    } rows[] = {{1000, 4, 99.99, 99.99, "    >1.00E+300"}, {500, 5, 51, 0.01, "<1E-300"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        known("Welders", 2, 1, r.gsd, r.oelv);
+        G.AlphaU = r.u;
+        G.DeltaD = r.d;
+        PercExForm& f = activate();
+        f.LeidelCmb->click();
+        ASSERT_TRUE(stampIsCurrent(G.TestStamp, G));
+        const double leidelUtl = G.UTL;
+        f.TuggleCmb->click();
+        screenshot(f, r.gsd > 600 ? "en689-above-range" : "en689-below-range");
+        EXPECT_EQ(text(f.PercExTxB[1]), r.text);
+        EXPECT_EQ(G.UTL, leidelUtl);
+        EXPECT_FALSE(stampIsCurrent(G.TestStamp, G));
+    }
+}
+
 // A result of other data is not shown: the window opens in its introduction state with the
 // new sample's labels, and Tools > Leidel shows the new results under the new labels.
 TEST_F(PercExWindow, ResultOfOtherDataSendsTheWindowToItsIntroduction) {

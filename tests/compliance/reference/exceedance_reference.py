@@ -165,6 +165,13 @@ CASES = [
     # degree of freedom; the tolerance limit of a three-value series.
     Case("fraction at Ur 0", 1, 1000, 2, 1, 99.99, 99.99),
     Case("three values", *_gm_gsd([1.2, 3.4, 2.1]), 3, 5, 95, 95),
+    # Tolerance limits at the ends of the number range: beyond 1E+300, just below it, and
+    # below 1E-300.
+    Case("limit beyond 1E+300", 1, 1000, 2, 4, 99.99, 99.99),
+    Case("limit beyond 1E+300 at U 68.3", 0.00032425845741177725, 9.798354916953592, 2,
+         0.019668571924617337, 68.297808456341869, 99.99),
+    Case("limit just below 1E+300", 1, 41.17, 2, 4, 99, 99),
+    Case("limit below 1E-300", 1, 500, 2, 5, 51, 0.01),
 ]
 
 
