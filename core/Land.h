@@ -22,7 +22,11 @@ double LandIntegrand(double nu, double lambda, double x0, double z0, double x);
 // At most SimpsonMaxPending intervals wait on the stack; an interval that
 // would need more is accepted with its corrected estimate, so every call
 // returns a number.
+// At most SimpsonMaxExamined intervals are examined in one integration; past
+// that every interval is accepted at its first examination, which bounds the
+// work on any interval (the coverage never needs as many: see LandKans).
 inline constexpr int SimpsonMaxPending = 100;
+inline constexpr int SimpsonMaxExamined = 1 << 16;
 double SimpsonIntegraal(double a, double b, double nu, double lambda, double x0, double z0);
 
 // Land's coverage probability of the shift K for nu degrees of freedom and the

@@ -327,7 +327,8 @@ TEST_F(LandTest, WideningBound) {
     EXPECT_EQ(G.LnUCL, -std::numeric_limits<double>::infinity());
     EXPECT_EQ(ui.ucl.back(), "");
     ASSERT_EQ(LandC(0.5, 999, 2.0, 0.0, 1e-4), LandOutcome::Computed);
-    EXPECT_NEAR(factorOf(999, 2.0, 0.0), -33.27228925, 33.3 * 2e-5);
+    // Root of the coverage 1 - 1E-6 by mpmath (tests/core_scores/land_kans_reference.py).
+    EXPECT_NEAR(factorOf(999, 2.0, 0.0), -7.447983188716763, 7.45 * 2e-5);
 }
 
 // The mean window's bisection on the confidence level, with every trial
@@ -439,7 +440,12 @@ TEST(LandHelpers, CoverageProbability) {
             }
             const double atZero = LandKans(nu, S, -S * S / 2);
             EXPECT_GT(atZero, 0.0);
-            EXPECT_LT(atZero, 1.0);
+            // For nu = 99 and S = 3 the mass right of A = 0 is 3.6E-33 (mpmath): the coverage is 1.
+            if (nu == 99 && S == 3) {
+                EXPECT_EQ(atZero, 1.0);
+            } else {
+                EXPECT_LT(atZero, 1.0);
+            }
         }
     }
     EXPECT_NEAR(LandKans(2, 0.1, 2.750165 * 0.1 / std::sqrt(2.0)), 0.05, 1e-6);
