@@ -303,6 +303,9 @@ LandOutcome LandC(double Half, double Df, double LnGSD, double LnGM, double Conf
 
     const double P = Conf / 100;
     const double target = Half < 0 ? P : 1 - P;
+    // Closer to 0 or 1 the coverage cannot tell the shifts apart: its root is noise.
+    if (!(target >= LandKansResolution && target <= 1 - LandKansResolution))
+        return refuse(kNaN, LandOutcome::BeyondResolution);
     const double rootNu = std::sqrt(nu);
     double X1 = S <= 1 ? -7.5 * S / rootNu : -(3 + 2 * S) * S / rootNu;
     double X2 = 10 * S * S / rootNu;

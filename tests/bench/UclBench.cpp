@@ -1,5 +1,5 @@
 // Timings of the mean window's Land computation: the whole bisection on the confidence level
-// with the final call at D (LandBisectie), CPU only (no window attached, nothing repainted).
+// with the final call at D (LandLevelSearch), CPU only (no window attached, nothing repainted).
 #include <benchmark/benchmark.h>
 
 #include "core/GlobalBAS.h"
@@ -19,7 +19,7 @@ void setUp(double M, double GSD, double D) {
     G.DeltaD = D;
 }
 
-void BM_LandBisectie(benchmark::State& state) {
+void BM_LandLevelSearch(benchmark::State& state) {
     const double M = double(state.range(0));
     const double GSD = state.range(1) / 10.0;
     const double D = state.range(2) / 100.0;
@@ -28,7 +28,7 @@ void BM_LandBisectie(benchmark::State& state) {
         setUp(M, GSD, D);
         BerekenUclStatistiek(G);
         JahrBerekening(G);
-        const LandBisectieResultaat r = LandBisectie(G);
+        const LandLevelSearchResult r = LandLevelSearch(G);
         trials = r.trials;
         benchmark::DoNotOptimize(G.LnUCL);
     }
@@ -38,7 +38,7 @@ void BM_LandBisectie(benchmark::State& state) {
 }  // namespace
 
 // Args: M, GSD x 10, D x 100.
-BENCHMARK(BM_LandBisectie)
+BENCHMARK(BM_LandLevelSearch)
     ->Args({3, 25, 9500})
     ->Args({100, 25, 9500})
     ->Args({1000, 25, 9500})
