@@ -1,4 +1,4 @@
-// Timings of the mean window's Land computation: the whole bisection on the confidence level
+// Timings of the mean window's Land computation: the whole search on the confidence level
 // with the final call at D (LandLevelSearch), CPU only (no window attached, nothing repainted).
 #include <benchmark/benchmark.h>
 
@@ -34,6 +34,29 @@ void BM_LandLevelSearch(benchmark::State& state) {
     }
     state.counters["trials"] = trials;
 }
+
+// The slowest input of the seeded sweep of accepted data in UclModelTest
+// (LandLevelSearchSweepEndsWithBoundedWork): M 3 with GSD 797 and the limit value far above the data.
+void BM_LandLevelSearchSlowestSweepInput(benchmark::State& state) {
+    int trials = 0;
+    for (auto _ : state) {
+        G = GlobalBAS{};
+        G.AantalCijfers = 4;
+        G.GM = 0.018583295375781624;
+        G.GSD = 796.51147371151274;
+        G.M = 3;
+        G.Df = 2;
+        G.TvmVal = 14322228.071366921;
+        G.DeltaD = 99.417318803001535;
+        BerekenUclStatistiek(G);
+        JahrBerekening(G);
+        const LandLevelSearchResult r = LandLevelSearch(G);
+        trials = r.trials;
+        benchmark::DoNotOptimize(G.LnUCL);
+    }
+    state.counters["trials"] = trials;
+}
+BENCHMARK(BM_LandLevelSearchSlowestSweepInput)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -410,10 +410,9 @@ Counted landButton() {
     return c;
 }
 
-// The work of one level search: at most LandLevelSearchMaxTrials + 1 LandC calls, each a root
-// search of at most 1000 steps of two LandKans calls within at most 30 widenings; in practice far
-// fewer. The bound checks that the work stays of the order of a normal search.
-constexpr long long kMaxKansCalls = 3000;
+// The work of one level search in LandKans calls: the sweep below needs at most 276 (a trial's
+// root search about 10 to 25); the bound leaves room for other data, not for a search that runs away.
+constexpr long long kMaxKansCalls = 1000;
 
 }  // namespace
 
