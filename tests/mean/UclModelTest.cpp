@@ -339,48 +339,6 @@ TEST_F(UclModel, LandWithoutSpreadFails) {
     EXPECT_EQ(res.trials, 1);
 }
 
-// A probability beyond the resolution shows the bound, in the box and in the log's line 16: far below
-// (true A 2.8E-179 %, mpmath) as "<1E-8", far above (true 100 - A below 1E-100) as ">99.99999999".
-TEST_F(UclModel, LandBeyondTheResolutionShowsTheBound) {
-    const struct {
-        double oelv;
-        LandLevelBeyond beyond;
-        const char* box;
-    } cases[] = {
-        {2, LandLevelBeyond::BelowResolution, "    <1E-8"},
-        {0.5, LandLevelBeyond::AboveResolution, "    >99.99999999"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.oelv);
-        G = GlobalBAS{};
-        G.AantalCijfers = 4;
-        G.M = 1000;
-        G.Df = 999;
-        G.GM = 1;
-        G.GSD = 1.5;
-        G.TvmVal = c.oelv;
-        G.DeltaD = 95;
-        BerekenUclStatistiek(G);
-        JahrBerekening(G);
-        const LandLevelSearchResult res = LandLevelSearch(G);
-        ASSERT_EQ(res.outcome, LandLevelSearchOutcome::Computed);
-        EXPECT_EQ(res.beyond, c.beyond);
-        EXPECT_EQ(res.texts.percExText, c.box);
-        EXPECT_EQ(res.texts.uclText, displayNumber(std::exp(G.LnUCL)));
-        EXPECT_TRUE(stampIsCurrent(G.MeanStamp, G));
-
-        UclShown shown;
-        shown.percExCaption = "The probability that the arithmetic mean exceeds the limit A(AM>OELV)=";
-        shown.percExText = res.texts.percExText;
-        const LogBlock log = UclLogBlock(shown);
-        ASSERT_EQ(log.size(), 18u);
-        const std::string line16 = log[15];
-        ASSERT_GE(line16.size(), std::string(c.box).size() + 3);
-        EXPECT_EQ(line16.substr(line16.size() - std::string(c.box).size() - 3), std::string(c.box) + "  %");
-        EXPECT_EQ(line16.rfind(shown.percExCaption, 0), 0u);
-    }
-}
-
 namespace {
 
 // A data set of known statistics as the windows accept it, Land's range included.
@@ -415,6 +373,40 @@ Counted landButton() {
 constexpr long long kMaxKansCalls = 1000;
 
 }  // namespace
+
+// A probability beyond the resolution shows the bound, in the box and in the log's line 16: far below
+// (true A 2.8E-179 %, mpmath) as "<1E-8", far above (true 100 - A below 1E-100) as ">99.99999999".
+TEST_F(UclModel, LandBeyondTheResolutionShowsTheBound) {
+    const struct {
+        double oelv;
+        LandLevelBeyond beyond;
+        const char* box;
+    } cases[] = {
+        {2, LandLevelBeyond::BelowResolution, "    <1E-8"},
+        {0.5, LandLevelBeyond::AboveResolution, "    >99.99999999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oelv);
+        loadKnown(1, 1.5, 1000, c.oelv, 95);
+        const LandLevelSearchResult res = landButton().result;
+        ASSERT_EQ(res.outcome, LandLevelSearchOutcome::Computed);
+        EXPECT_EQ(res.beyond, c.beyond);
+        EXPECT_EQ(res.texts.percExText, c.box);
+        EXPECT_EQ(res.texts.uclText, displayNumber(std::exp(G.LnUCL)));
+        EXPECT_TRUE(stampIsCurrent(G.MeanStamp, G));
+
+        UclShown shown;
+        shown.percExCaption = "The probability that the arithmetic mean exceeds the limit A(AM>OELV)=";
+        shown.percExText = res.texts.percExText;
+        const LogBlock log = UclLogBlock(shown);
+        ASSERT_EQ(log.size(), 18u);
+        const std::string line16 = log[15];
+        ASSERT_GE(line16.size(), std::string(c.box).size() + 3);
+        EXPECT_EQ(line16.substr(line16.size() - std::string(c.box).size() - 3), std::string(c.box) + "  %");
+        EXPECT_EQ(line16.rfind(shown.percExCaption, 0), 0u);
+    }
+}
+
 
 // Inputs whose level search used to walk out to a level of 3.4E-12 % (or its mirror) where the
 // coverage could not be reached, and froze the window: each ends, with bounded work.
