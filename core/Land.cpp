@@ -1,5 +1,6 @@
 #include "Land.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -12,18 +13,31 @@
 namespace {
 
 // The integrand with its constant parts worked out once per integration.
+// The tilt x / sqrt(nu + x^2) - z0 is taken as (u - u0) + (u0 - z0) with
+// u0 = x0 / sqrt(nu + x0^2): where x and x0 lie on one side of 0, u - u0 is
+// formed as nu (x - x0) (x + x0) / (sqrt(q) sqrt(q0) (x sqrt(q0) + x0 sqrt(q))),
+// which loses no digits to cancellation. Far out (|lambda| large, x and x0 far
+// from 0) the plain difference of two numbers near -1 would leave an error of
+// about 1E-16 (nu + 1) |lambda| in the exponent: noise that no integration
+// tolerance can meet.
 struct Integrand {
-    double nu, lambda, z0, nu1, top;
-    Integrand(double nu_, double lambda_, double x0, double z0_)
-        : nu(nu_), lambda(lambda_), z0(z0_), nu1(nu_ + 1), top(nu_ + x0 * x0) {}
+    double nu, lambda, x0, nu1, top, rootTop, u0z0;
+    Integrand(double nu_, double lambda_, double x0_, double z0)
+        : nu(nu_), lambda(lambda_), x0(x0_), nu1(nu_ + 1), top(nu_ + x0_ * x0_), rootTop(std::sqrt(top)),
+          u0z0(x0_ / rootTop - z0) {}
     double operator()(double x) const {
         const double q = nu + x * x;
-        const double g = nu1 * (lambda * (x / std::sqrt(q) - z0) + 0.5 * std::log(top / q));
+        const double rootQ = std::sqrt(q);
+        const double du = (x < 0) == (x0 < 0) && x != 0 && x0 != 0
+                              ? nu * (x - x0) * (x + x0) / (rootQ * rootTop * (x * rootTop + x0 * rootQ))
+                              : x / rootQ - x0 / rootTop;
+        const double g = nu1 * (lambda * (du + u0z0) + 0.5 * std::log(top / q));
         return g <= -743 ? 0.0 : std::exp(g);
     }
 };
 
 double simpson(double a, double b, const Integrand& f) {
+    int examined = 0;
     struct Pending {
         double a, h, fa, fm, fb, s0;
     };
@@ -41,8 +55,10 @@ double simpson(double a, double b, const Integrand& f) {
         const double sr = p.h * (p.fm + 4 * f3 + p.fb) / 6;
         const double both = sl + sr;
         // Accepted when small or converged; also when its halves would not
-        // fit on the stack: its corrected estimate is then the best at hand.
-        if (std::fabs(both) <= 1e-11 || std::fabs(both - p.s0) <= 1e-10 || top + 2 > SimpsonMaxPending) {
+        // fit on the stack, or when the integration has examined its whole
+        // budget of intervals: its corrected estimate is then the best at hand.
+        const bool budgetSpent = ++examined >= SimpsonMaxExamined;
+        if (std::fabs(both) <= 1e-11 || std::fabs(both - p.s0) <= 1e-10 || top + 2 > SimpsonMaxPending || budgetSpent) {
             result += (16 * both - p.s0) / 15;
         } else {
             const double half = p.h / 2;
@@ -72,13 +88,59 @@ double SimpsonIntegraal(double a, double b, double nu, double lambda, double x0,
     return simpson(a, b, Integrand(nu, lambda, x0, z0));
 }
 
+namespace {
+
+long long landKansCalls = 0;
+
+// Where the coverage is 0 or 1 to double precision. With u = x / sqrt(nu + x^2)
+// the integrand's mass f(x) dx is proportional to e^(-a u) (1 - u^2)^m du on
+// (-1, 1), a = -(nu + 1) lambda >= 0, m = nu/2 - 1 >= -1/2. Bounding e^(-a u)
+// and (1 -/+ u)^m on the pieces gives, for t = 1 + u_A <= 1 (A < 0) and
+// s = 1 - u_A <= 1 (A > 0), with u_A = A / sqrt(nu + A^2):
+//   mass left of A  / all mass <= 2^|m| e (t max(1, a))^(m + 1),
+//   mass right of A / all mass <= 2^|m| e^(1 - a (2 - s)) (s max(1, a))^(m + 1).
+// Below 2^-54 the coverage rounds to 0 or 1. The bound on the left falls only
+// as a power of K (the integrand's heavy t tail), on the right exponentially.
+// t max(1, a) and s max(1, a) are formed without overflow for any finite K.
+enum class Beyond { None, Zero, One };
+
+Beyond coverageBeyondPrecision(double nu, double S, double A) {
+    const double r = std::hypot(std::sqrt(nu), A);
+    const double absA = std::fabs(A);
+    const double tail = nu / (r * (r + absA));                       // t for A < 0, s for A > 0
+    const double a = std::sqrt(nu + 1) * S * r / 2;                  // -(nu + 1) lambda
+    const double scaled = a > 1 ? std::sqrt(nu + 1) * S * nu / (2 * (r + absA)) : tail;  // tail * max(1, a)
+    const double m = nu / 2 - 1;
+    double lnBound = std::fabs(m) * std::log(2.0) + 1 + (m + 1) * std::log(scaled);
+    if (A > 0) lnBound -= a * (2 - tail);
+    constexpr double lnNegligible = -54 * 0.69314718055994531;  // ln 2^-54
+    if (A < 0 && tail <= 1 && lnBound < lnNegligible) return Beyond::Zero;
+    if (A > 0 && tail <= 1 && lnBound < lnNegligible) return Beyond::One;
+    return Beyond::None;
+}
+
+}  // namespace
+
+long long LandKansCalls() { return landKansCalls; }
+
 double LandKans(double nu, double S, double K) {
+    ++landKansCalls;
+    if (!(nu > 0) || !(S > 0) || !std::isfinite(nu) || !std::isfinite(S) || std::isnan(K))
+        return std::numeric_limits<double>::quiet_NaN();
     const double A = -std::sqrt(nu + 1) * (S / 2 + K / S);
+    switch (coverageBeyondPrecision(nu, S, A)) {
+        case Beyond::Zero: return 0;
+        case Beyond::One: return 1;
+        case Beyond::None: break;
+    }
     const double B = std::sqrt((nu + A * A) / (nu + 1));
     const double lambda = -S * B / 2;
     const double x0 = -std::sqrt((nu / 2) * (std::sqrt(1 + 4 * lambda * lambda) - 1));
     const double z0 = x0 / std::sqrt(nu + x0 * x0);
     const Integrand f(nu, lambda, x0, z0);
+
+    // The mode of the integrand, by a second formula.
+    const double T = -std::sqrt(nu * std::sqrt(lambda * lambda + 0.25) - nu / 2);
 
     double L = -10 * std::fabs(A);
     double U = 10 * std::fabs(A);
@@ -86,15 +148,18 @@ double LandKans(double nu, double S, double K) {
         L = -1;
         U = 1;
     }
+    // The range must hold the mode: with A near 0 and a mode far left (large
+    // nu and S), -10 |A| lies right of it, where the integrand is already below
+    // 1E-10, and the integral from L to T would run backwards.
+    if (L >= T) L = 10 * T;
     while (std::fabs(f(L)) > 1e-10) L *= 10;
     while (std::fabs(f(U)) > 1e-10) U *= 10;
-
-    // The mode of the integrand, by a second formula.
-    const double T = -std::sqrt(nu * std::sqrt(lambda * lambda + 0.25) - nu / 2);
     const double I1 = simpson(L, T, f);
     const double I2 = simpson(T, U, f);
     const double I3 = simpson(A, T, f);
-    return (I1 - I3) / (I1 + I2);
+    // The integration is accurate to about 1E-13 absolute: keep a share a
+    // hair outside 0..1 inside.
+    return std::clamp((I1 - I3) / (I1 + I2), 0.0, 1.0);
 }
 
 LandSearch LandNulpunt(double Df, double S, double X1, double X2, double& F1, double& F2,
@@ -238,6 +303,9 @@ LandOutcome LandC(double Half, double Df, double LnGSD, double LnGM, double Conf
 
     const double P = Conf / 100;
     const double target = Half < 0 ? P : 1 - P;
+    // Closer to 0 or 1 the coverage cannot tell the shifts apart: its root is noise.
+    if (!(target >= LandKansResolution && target <= 1 - LandKansResolution))
+        return refuse(kNaN, LandOutcome::BeyondResolution);
     const double rootNu = std::sqrt(nu);
     double X1 = S <= 1 ? -7.5 * S / rootNu : -(3 + 2 * S) * S / rootNu;
     double X2 = 10 * S * S / rootNu;

@@ -22,13 +22,27 @@ double LandIntegrand(double nu, double lambda, double x0, double z0, double x);
 // At most SimpsonMaxPending intervals wait on the stack; an interval that
 // would need more is accepted with its corrected estimate, so every call
 // returns a number.
+// At most SimpsonMaxExamined intervals are examined in one integration; past
+// that every interval is accepted at its first examination, which bounds the
+// work on any interval (the coverage never needs as many: see LandKans).
 inline constexpr int SimpsonMaxPending = 100;
+inline constexpr int SimpsonMaxExamined = 1 << 16;
 double SimpsonIntegraal(double a, double b, double nu, double lambda, double x0, double z0);
 
 // Land's coverage probability of the shift K for nu degrees of freedom and the
-// standard deviation S of the logs (nu >= 1, S > 0): strictly between 0 and 1,
-// falling as K grows.
+// standard deviation S of the logs (nu >= 1, S > 0): within 0..1, falling as K
+// grows. Where a bound on the integrand's tail shows that the coverage rounds
+// to 0 or 1 it is returned at once; every other K costs three integrations of
+// bounded work. NaN for nu or S not above 0 or not finite, and for a K that is
+// not a number.
 double LandKans(double nu, double S, double K);
+// The number of LandKans calls so far (tests and benchmarks bound the work of a search with it).
+long long LandKansCalls();
+
+// The absolute accuracy of LandKans: its integrals are accepted at 1E-11 and
+// 1E-10 absolute on an integrand whose peak is 1. A coverage to reach that lies
+// within this distance of 0 or 1 cannot be told from them.
+inline constexpr double LandKansResolution = 1e-11;
 
 // Outcome of one root search.
 enum class LandSearch {
@@ -58,6 +72,8 @@ enum class LandOutcome {
                    // The UCL box is emptied.
     SearchFailed,  // the root search failed (LandSearch StepLimit or Broken): LnUCL = NaN,
                    // the UCL box is emptied. A caller must not use LnUCL.
+    BeyondResolution,  // 0 < Conf < 100, but the coverage to reach lies within LandKansResolution
+                       // of 0 or 1: nothing is searched, LnUCL = NaN, the UCL box is emptied.
 };
 // Bound on the tenfold widenings of the start bracket in one LandC call.
 inline constexpr int LandCMaxWidenings = 30;

@@ -304,9 +304,9 @@ void UCLForm::LandCmb_Click() {
 
     LandHulpForm& progress = landHulpForm();
     progress.showOwnedBy(this);
-    const LandBisectieResultaat r = LandBisectie(G);
+    const LandLevelSearchResult r = LandLevelSearch(G);
     progress.hide();
-    if (r.outcome == LandBisectieUitkomst::Failed) {
+    if (r.outcome == LandLevelSearchOutcome::Failed) {
         UCLTxB->clear();
         PercExTxB->clear();
         busy.release();

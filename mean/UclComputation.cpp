@@ -15,7 +15,8 @@
 
 namespace {
 
-std::string Fmt(double x) { return displayNumber(x); }
+// The display pattern at the precision of the block in hand.
+std::string Fmt(const GlobalBAS& g, double x) { return displayNumber(x, g.AantalCijfers); }
 
 // The limit as the UCL box shows it.
 constexpr double kLargestShown = 701;
@@ -38,12 +39,12 @@ UclView BerekenUclView(GlobalBAS& g) {
     BerekenUclStatistiek(g);
     UclView v;
     v.nameText = g.Naam;
-    v.sampSizeText = Fmt(g.M);
+    v.sampSizeText = Fmt(g, g.M);
     if (!g.Duration.empty()) v.sampSizeText += " " + LoadResString(2105) + " " + g.Duration;
-    v.degreesText = Fmt(g.Df);
-    v.gmuText = Fmt(g.GMu);
-    v.gsdText = Fmt(g.GSD);
-    v.amuText = Fmt(g.AMu);
+    v.degreesText = Fmt(g, g.Df);
+    v.gmuText = Fmt(g, g.GMu);
+    v.gsdText = Fmt(g, g.GSD);
+    v.amuText = Fmt(g, g.AMu);
 
     v.regression = g.RegressieSchatting;
     const SampleFrameCaptions frame = sampleFrameCaptions(g, 101210, 101050);
@@ -53,10 +54,10 @@ UclView BerekenUclView(GlobalBAS& g) {
     v.gsdCaption = frame.gsd;
 
     const double oelv = valueOrZero(g.TvmVal);
-    v.tvmValText = Fmt(oelv) + " " + trimBlanks(g.Dimensie);
+    v.tvmValText = Fmt(g, oelv) + " " + trimBlanks(g.Dimensie);
     if (!g.RefPeriode.empty()) v.tvmValText += " \\" + g.RefPeriode;
     v.dimText = g.Dimensie;
-    v.uclCaption = LoadResString(2408) + Fmt(g.DeltaD) + LoadResString(2409);
+    v.uclCaption = LoadResString(2408) + Fmt(g, g.DeltaD) + LoadResString(2409);
 
     v.introText = LoadResString(2421) + LoadResString(2422) + LoadResString(2423) + g.CR + g.CR +
                   LoadResString(2424) + g.CR + LoadResString(2425) + g.CR + LoadResString(2426) + g.CR +
@@ -76,13 +77,13 @@ void JahrBerekening(GlobalBAS& g) {
     storeMeanPercEx(g, 100 * StudentTP(g.Df, t));
 }
 
-void UclTekst(double lnUcl, UclResult& r) {
+void UclTekst(const GlobalBAS& g, double lnUcl, UclResult& r) {
     if (lnUcl < kLargestShown) {
-        r.uclText = Fmt(std::exp(lnUcl));
+        r.uclText = Fmt(g, std::exp(lnUcl));
         return;
     }
     r.uclText.clear();
-    const std::string limit = std::isinf(lnUcl) ? LoadResString(3447) : Fmt(lnUcl);
+    const std::string limit = std::isinf(lnUcl) ? LoadResString(3447) : Fmt(g, lnUcl);
     r.messageTitle = "UCL";
     r.message = LoadResString(2432) + limit + ").";
 }
@@ -102,8 +103,8 @@ UclResult JahrResultaat(GlobalBAS& g) {
         clearStamp(g.MeanStamp);
         return r;
     }
-    UclTekst(g.LnUCL, r);
-    r.percExText = g.PercEx == 0 ? "    <1E-16" : Fmt(g.PercEx);
+    UclTekst(g, g.LnUCL, r);
+    r.percExText = g.PercEx == 0 ? "    <1E-16" : Fmt(g, g.PercEx);
     g.MeanStamp = stampOf(g);
     return r;
 }
@@ -131,14 +132,14 @@ double levelTolerance(double hi) { return std::max(1E-7 * (100 - hi), 1E-10); }
 
 }  // namespace
 
-LandBisectieResultaat LandBisectie(GlobalBAS& g, const LandCall& landC) {
-    LandBisectieResultaat r;
+LandLevelSearchResult LandLevelSearch(GlobalBAS& g, const LandCall& landC) {
+    LandLevelSearchResult r;
     auto land = [&](double level) {
         return landC ? landC(level) : LandC(0.5, g.Df, g.LnGSD, g.LnGM, level);
     };
     const double lnOelv = std::log(valueOrZero(g.TvmVal));
     auto fail = [&](LandOutcome outcome) {
-        r.outcome = LandBisectieUitkomst::Failed;
+        r.outcome = LandLevelSearchOutcome::Failed;
         r.finalOutcome = outcome;
         g.LnUCL = std::numeric_limits<double>::quiet_NaN();
         clearStamp(g.MeanStamp);
@@ -156,9 +157,12 @@ LandBisectieResultaat LandBisectie(GlobalBAS& g, const LandCall& landC) {
     double dLo = -std::numeric_limits<double>::infinity(), dHi = std::numeric_limits<double>::infinity();
     int kept = 0;          // +1: lo was kept by the last trial, -1: hi, 0: none yet
     double reach = 1;      // the step in log-odds away from a finite end towards 0 or 100
+    // Trials stay within [bottom, top], where Land's coverage tells the levels apart.
+    const double bottom = LandLevelResolution, top = 100 - LandLevelResolution;
     double c = 100 - g.PercEx;
     // Land's limit exists only strictly inside 0..100 percent.
     if (!(c > lo && c < hi)) c = (lo + hi) / 2;
+    c = std::clamp(c, bottom, top);
     for (;;) {
         g.Hulp3 = c;
         const LandOutcome o = land(g.Hulp3);
@@ -174,6 +178,16 @@ LandBisectieResultaat LandBisectie(GlobalBAS& g, const LandCall& landC) {
         } else {
             return fail(o);
         }
+        // Below the OELV at the top trial: A lies below the resolution. Above it at the
+        // bottom trial: 100 - A does. Nothing finer can be told.
+        if (below && c >= top) {
+            r.beyond = LandLevelBeyond::BelowResolution;
+            break;
+        }
+        if (!below && c <= bottom) {
+            r.beyond = LandLevelBeyond::AboveResolution;
+            break;
+        }
         if (below) {
             if (kept == -1 && std::isfinite(dHi)) dHi /= 2;
             lo = c;
@@ -185,8 +199,9 @@ LandBisectieResultaat LandBisectie(GlobalBAS& g, const LandCall& landC) {
             dHi = d;
             kept = 1;
         }
-        if (hi - lo < levelTolerance(hi)) break;
-        if (r.trials >= LandBisectieMaxTrials) return fail(o);
+        // Narrow enough, once lo is a trial: with lo still at 0 the bottom trial comes first.
+        if (lo > 0 && hi - lo < levelTolerance(hi)) break;
+        if (r.trials >= LandLevelSearchMaxTrials) return fail(o);
 
         // The next level: the false-position point on the log-odds while both ends have a
         // value; a step away from the finite end while the other is 0 or 100; otherwise (an
@@ -204,20 +219,25 @@ LandBisectieResultaat LandBisectie(GlobalBAS& g, const LandCall& landC) {
             next = levelOfLogOdds((logOdds(lo) + logOdds(hi)) / 2);
         }
         if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+        next = std::clamp(next, bottom, top);
         // A bracket with no level left inside cannot be narrowed further.
         if (!(next > lo && next < hi)) return fail(o);
         c = next;
     }
-    c = (lo + hi) / 2;
+    if (r.beyond == LandLevelBeyond::None) c = (lo + hi) / 2;
     g.Hulp3 = c;
     r.level = c;
 
     const LandOutcome final = land(g.DeltaD);
     if (final != LandOutcome::Computed && final != LandOutcome::Infinite) return fail(final);
-    r.outcome = LandBisectieUitkomst::Computed;
+    r.outcome = LandLevelSearchOutcome::Computed;
     r.finalOutcome = final;
-    r.texts.percExText = Fmt(100 - c);
-    UclTekst(g.LnUCL, r.texts);
+    switch (r.beyond) {
+        case LandLevelBeyond::None: r.texts.percExText = Fmt(g, 100 - c); break;
+        case LandLevelBeyond::BelowResolution: r.texts.percExText = "    <1E-8"; break;
+        case LandLevelBeyond::AboveResolution: r.texts.percExText = "    >99.99999999"; break;
+    }
+    UclTekst(g, g.LnUCL, r.texts);
     g.MeanStamp = stampOf(g);
     return r;
 }

@@ -62,7 +62,7 @@ struct UclResult {
 // The UCL box for a limit ln(UCL): the formatted limit below 701; at 701 or more the box is
 // emptied and the message gives the limit as "Exp(" & ln(UCL) & ")." ("infinite" for a limit
 // beyond every number).
-void UclTekst(double lnUcl, UclResult& r);
+void UclTekst(const GlobalBAS& g, double lnUcl, UclResult& r);
 
 // Jahr's button after the status routine: the statistics, Jahr's computation and the texts.
 // The probability 0 shows as "    <1E-16". Sets the mean result's stamp.
@@ -74,17 +74,31 @@ UclResult JahrResultaat(GlobalBAS& g);
 std::string LandWeigering(const GlobalBAS& g);
 
 // Bound on the trials of Land's level search; a search takes about 5 to 30.
-inline constexpr int LandBisectieMaxTrials = 100;
+inline constexpr int LandLevelSearchMaxTrials = 100;
 
-enum class LandBisectieUitkomst {
+// The smallest probability A (percent) that Land's level search tells from 0, and from 100 as
+// 100 - A: the level 100 - A is then a coverage of 1E-10, ten times Land's resolution
+// (LandKansResolution). Below it the shown digits would be noise of the integration.
+inline constexpr double LandLevelResolution = 1e-8;
+
+enum class LandLevelSearchOutcome {
     Computed,  // LnUCL holds Land's limit at D, Hulp3 the level where the limit meets the OELV
     Failed,    // a trial or the final call gave no number: nothing may be shown
 };
 
-struct LandBisectieResultaat {
-    LandBisectieUitkomst outcome = LandBisectieUitkomst::Failed;
+// Where a computed A lies beyond the resolution.
+enum class LandLevelBeyond {
+    None,
+    BelowResolution,  // A < LandLevelResolution: the box shows "    <1E-8"
+    AboveResolution,  // 100 - A < LandLevelResolution: the box shows "    >99.99999999"
+};
+
+struct LandLevelSearchResult {
+    LandLevelSearchOutcome outcome = LandLevelSearchOutcome::Failed;
+    LandLevelBeyond beyond = LandLevelBeyond::None;
     int trials = 0;            // LandC calls of the level search (the final call not counted)
-    double level = 0;          // c: the confidence level (percent) where Land's limit equals the OELV
+    double level = 0;          // c: the confidence level (percent) where Land's limit equals the OELV;
+                               // beyond the resolution the trial level that bounds it
     LandOutcome finalOutcome = LandOutcome::SearchFailed;
     UclResult texts;           // boxes and message; on failure both boxes empty and the failure message
 };
@@ -94,16 +108,22 @@ struct LandBisectieResultaat {
 // bracket [lo, hi] = [0, 100] by the sign of Land's limit at c less ln(OELV) (an infinite limit
 // counts as above the OELV, a limit refused for a level too close to 0 as below), each trial at
 // the false-position point on the log-odds of the level (Illinois' rule) or, where that cannot
-// be taken, in the middle, until hi - lo < max(1E-7 x (100 - hi), 1E-10): the probability
-// 100 - c to every shown digit. c is then the middle of the bracket. Then it computes Land's
-// limit at D into LnUCL. A failed search, a bracket that cannot be narrowed and more than
-// LandBisectieMaxTrials trials stop it.
-// On success the probability box shows 100 - c and the mean result's stamp is set;
-// on failure both boxes are empty, LnUCL is NaN and the stamp is cleared.
+// be taken, in the middle. Every trial lies within [R, 100 - R], R = LandLevelResolution.
+// What it guarantees:
+// - when the limit at 100 - R is still below the OELV, A < R: the box shows "<1E-8";
+// - when the limit at R is already above the OELV, 100 - A < R: the box shows ">99.99999999";
+// - otherwise it narrows until hi - lo < max(1E-7 x (100 - hi), 1E-10), c is the middle of the
+//   bracket and the box shows A = 100 - c, to 1E-7 of A or 1E-10 (percent) as far as Land's
+//   limit is exact (its root search stops at 1E-5 of the shift, its coverage at about 1E-13).
+// Then it computes Land's limit at D into LnUCL. A failed search, a bracket that cannot be
+// narrowed and more than LandLevelSearchMaxTrials trials stop it; every trial is one LandC call,
+// each of bounded work, so the search ends on every input.
+// On success the mean result's stamp is set; on failure both boxes are empty, LnUCL is NaN and
+// the stamp is cleared.
 // `landC` stands in for Land's computation at a confidence level (tests); by default
 // LandC(0.5, Df, LnGSD, LnGM, level), which writes LnUCL.
 using LandCall = std::function<LandOutcome(double level)>;
-LandBisectieResultaat LandBisectie(GlobalBAS& g, const LandCall& landC = {});
+LandLevelSearchResult LandLevelSearch(GlobalBAS& g, const LandCall& landC = {});
 
 // The message after a failed Land computation.
 std::string LandMisluktTekst();

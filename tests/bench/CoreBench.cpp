@@ -1,5 +1,5 @@
 // Timings of the heavier statistics: Land's confidence limit on its own and in
-// the mean window's bisection on the confidence level, the non-central t,
+// a plain bisection on the confidence level, the non-central t,
 // the Shapiro-Wilk test and the normal scores for the largest samples.
 // No progress window or mean window is attached, so nothing is repainted.
 #include <benchmark/benchmark.h>
@@ -31,8 +31,9 @@ void BM_LandC(benchmark::State& state) {
 }
 BENCHMARK(BM_LandC)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Land's button of the mean window: Jahr's A as the first trial, bisection on
-// the confidence level until the bounds are within 0.0001, then the limit at D.
+// Plain bisection on the confidence level from Jahr's A as the first trial until
+// the bounds are within 0.0001, then the limit at D: the halving that the mean
+// window's level search (false position, in the model library) replaces.
 void BM_LandBisection(benchmark::State& state) {
     const double df = double(state.range(0)) - 1;
     const double lnGSD = std::log(kGSD), lnGM = std::log(kGM);

@@ -327,7 +327,8 @@ TEST_F(LandTest, WideningBound) {
     EXPECT_EQ(G.LnUCL, -std::numeric_limits<double>::infinity());
     EXPECT_EQ(ui.ucl.back(), "");
     ASSERT_EQ(LandC(0.5, 999, 2.0, 0.0, 1e-4), LandOutcome::Computed);
-    EXPECT_NEAR(factorOf(999, 2.0, 0.0), -33.27228925, 33.3 * 2e-5);
+    // Root of the coverage 1 - 1E-6 by mpmath (tests/core_scores/land_kans_reference.py).
+    EXPECT_NEAR(factorOf(999, 2.0, 0.0), -7.447983188716763, 7.45 * 2e-5);
 }
 
 // The mean window's bisection on the confidence level, with every trial
@@ -439,10 +440,88 @@ TEST(LandHelpers, CoverageProbability) {
             }
             const double atZero = LandKans(nu, S, -S * S / 2);
             EXPECT_GT(atZero, 0.0);
-            EXPECT_LT(atZero, 1.0);
+            // For nu = 99 and S = 3 the mass right of A = 0 is 3.6E-33 (mpmath): the coverage is 1.
+            if (nu == 99 && S == 3) {
+                EXPECT_EQ(atZero, 1.0);
+            } else {
+                EXPECT_LT(atZero, 1.0);
+            }
         }
     }
     EXPECT_NEAR(LandKans(2, 0.1, 2.750165 * 0.1 / std::sqrt(2.0)), 0.05, 1e-6);
+}
+
+namespace {
+
+// Land's coverage by mpmath from the integral itself: tests/core_scores/land_kans_reference.py.
+struct KansReference {
+    double nu, S, K, p;
+};
+const KansReference kKansReference[] = {
+    {1, 0.5, 0.0, 5.057427179507452e-1},
+    {1, 2.0, 10.0, 3.1316335025453225e-1},
+    {2, 1.0, 0.0, 5.2625451226190444e-1},
+    {2, 1.0, 10.0, 4.6434610578107696e-2},
+    {2, 1.0, 1000.0, 4.9962518747650206e-4},
+    {2, 1.0, -3.0, 9.999193619405893e-1},
+    {2, 6.9, 1000000.0, 2.3804150012000487e-5},
+    {2, 6.9, 1000000000.0, 2.3804999149982994e-8},
+    {5, 0.1, 0.05, 1.4460036890475577e-1},
+    {5, 6.9, 1000.0, 2.3531687399212586e-4},
+    {9, 1.0, 1.0, 5.379885538278924e-2},
+    {9, 1.0, -1.0, 9.9900142446376108e-1},
+    {10, 1.0, 0.3, 2.5683160049576037e-1},
+    {20, 0.001, 0.0001, 3.2586238479688265e-1},
+    {99, 3.0, -4.5, 1.0},
+    {443, 4.408, 0.1, 4.5002261583534807e-1},
+    {999, 2.0, -0.4712875197200473, 9.99999e-1},
+    {999, 2.0, -2.1, 1.0},
+    {999, 2.0, -2.0, 1.0},
+    {999, 2.0, 0.0, 5.032401608546384e-1},
+    {999, 0.405, 0.0125, 1.756775471940281e-1},
+    {999, 0.001, 3e-06, 4.6221928443658773e-1},
+};
+
+}  // namespace
+
+// The coverage against the independent values: within 1E-11 absolute from nu = 10 on; below, the
+// integration range leaves out a share of the heavy t tail: 1E-9 for nu 3 to 9, 1E-7 for nu = 2
+// and 5E-6 for nu = 1. Among them: a mode far left
+// of a small A (nu 999, S 2, K near -2), where the range once missed the mode and the coverage came
+// out at -0.15; coverages within 1E-16 of 1.
+TEST(LandHelpers, CoverageAgainstIndependentValues) {
+    for (const KansReference& r : kKansReference) {
+        const double p = LandKans(r.nu, r.S, r.K);
+        const double tolerance = r.nu == 1 ? 5e-6 : r.nu == 2 ? 1e-7 : r.nu < 10 ? 1e-9 : 1e-11;
+        EXPECT_NEAR(p, r.p, tolerance) << r.nu << " " << r.S << " " << r.K;
+    }
+}
+
+// Every finite K gives a coverage within 0..1 with bounded work: at huge |K| exactly 0 or 1 where
+// the tail bound says so; for nu >= 2 that point lies where each integration still needs only a few
+// thousand intervals. Outside the domain the answer is NaN.
+TEST(LandHelpers, CoverageAtEveryFiniteShift) {
+    const double big = std::numeric_limits<double>::max();
+    for (double nu : {1.0, 2.0, 5.0, 99.0, 999.0}) {
+        for (double S : {0.001, 1.0, 6.9}) {
+            double previous = 1;
+            for (double K : {-big, -1e300, -1e100, -1e30, -1e12, -1e6, 1e6, 1e12, 1e30, 1e100, 1e300, big}) {
+                const double p = LandKans(nu, S, K);
+                EXPECT_GE(p, 0.0) << nu << " " << S << " " << K;
+                EXPECT_LE(p, 1.0) << nu << " " << S << " " << K;
+                if (std::fabs(K) >= 1e100 || (nu >= 2 && std::fabs(K) >= 1e30)) {
+                    EXPECT_EQ(p, K < 0 ? 1.0 : 0.0) << nu << " " << S << " " << K;
+                }
+                if (nu >= 2) {
+                    EXPECT_LE(p, previous + 1e-9) << nu << " " << S << " " << K;
+                }
+                previous = p;
+            }
+        }
+    }
+    EXPECT_TRUE(std::isnan(LandKans(0, 1, 0)));
+    EXPECT_TRUE(std::isnan(LandKans(9, 0, 0)));
+    EXPECT_TRUE(std::isnan(LandKans(9, 1, std::numeric_limits<double>::quiet_NaN())));
 }
 
 // The root search: ends of one sign are not searched (Richting tells the way);

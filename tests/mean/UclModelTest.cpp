@@ -4,12 +4,15 @@
 // the mean result, and the log block and report against hand-laid fixtures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <iomanip>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "core/CoreUi.h"
 #include "core/DisplayPattern.h"
 #include "core/GlobalBAS.h"
+#include "core/Land.h"
 #include "core/ResultStamp.h"
 #include "mean/UclComputation.h"
 #include "mean/UclLog.h"
@@ -169,8 +173,8 @@ TEST_F(UclModel, LandAgainstTheReference) {
         BerekenUclStatistiek(G);
         JahrBerekening(G);
         ASSERT_EQ(LandWeigering(G), "");
-        const LandBisectieResultaat res = LandBisectie(G);
-        ASSERT_EQ(res.outcome, LandBisectieUitkomst::Computed);
+        const LandLevelSearchResult res = LandLevelSearch(G);
+        ASSERT_EQ(res.outcome, LandLevelSearchOutcome::Computed);
         EXPECT_EQ(res.finalOutcome, LandOutcome::Computed);
         // The root search stops at a relative width of 1E-5 of Land's shift.
         EXPECT_NEAR(shift(r, G.LnUCL), shift(r, r.landLnUcl), 2e-5 * std::fabs(shift(r, r.landLnUcl)));
@@ -182,10 +186,20 @@ TEST_F(UclModel, LandAgainstTheReference) {
             EXPECT_EQ(res.texts.percExText, displayNumber(r.landA));
         }
         EXPECT_EQ(G.Hulp3, res.level);
-        EXPECT_EQ(res.texts.percExText, displayNumber(100 - res.level));
+        // Beyond the resolution the box shows the bound, otherwise 100 - c.
+        if (r.landA < LandLevelResolution) {
+            EXPECT_EQ(res.beyond, LandLevelBeyond::BelowResolution);
+            EXPECT_EQ(res.texts.percExText, "    <1E-8");
+        } else if (100 - r.landA < LandLevelResolution) {
+            EXPECT_EQ(res.beyond, LandLevelBeyond::AboveResolution);
+            EXPECT_EQ(res.texts.percExText, "    >99.99999999");
+        } else {
+            EXPECT_EQ(res.beyond, LandLevelBeyond::None);
+            EXPECT_EQ(res.texts.percExText, displayNumber(100 - res.level));
+        }
         // The number of trials varies with the data; only its bound holds.
         EXPECT_GE(res.trials, 1);
-        EXPECT_LE(res.trials, LandBisectieMaxTrials);
+        EXPECT_LE(res.trials, LandLevelSearchMaxTrials);
         // Every trial showed a number (none at the ends of 0..100, where no limit exists).
         for (const std::string& t : box.texts) {
             EXPECT_NE(t, "");
@@ -224,11 +238,11 @@ TEST_F(UclModel, LandFirstTrialOnTheEdgeStartsAtTheMidpoint) {
         BerekenUclStatistiek(G);
         G.PercEx = percEx;
         std::vector<double> levels;
-        const LandBisectieResultaat res = LandBisectie(G, [&](double level) {
+        const LandLevelSearchResult res = LandLevelSearch(G, [&](double level) {
             levels.push_back(level);
             return LandC(0.5, G.Df, G.LnGSD, G.LnGM, level);
         });
-        ASSERT_EQ(res.outcome, LandBisectieUitkomst::Computed);
+        ASSERT_EQ(res.outcome, LandLevelSearchOutcome::Computed);
         ASSERT_GE(levels.size(), 2u);
         EXPECT_EQ(levels.front(), 50.0);
         for (size_t k = 0; k + 1 < levels.size(); ++k) {
@@ -243,7 +257,7 @@ TEST_F(UclModel, LandFirstTrialOnTheEdgeStartsAtTheMidpoint) {
 // The level search's rule for the outcomes of Land's computation: an infinite limit counts as above
 // the OELV, a refusal for a level too close to 0 (limit -inf) as below; a failed search or a limit
 // that is not a number stops it, at any trial and at the final call, with both boxes empty.
-TEST_F(UclModel, LandOutcomesInTheBisection) {
+TEST_F(UclModel, LandOutcomesInTheLevelSearch) {
     auto setUp = [] {
         G = GlobalBAS{};
         G.M = 10;
@@ -258,7 +272,7 @@ TEST_F(UclModel, LandOutcomesInTheBisection) {
     // The level falls below 30 gives a limit of -inf (refused), above 30 +inf.
     {
         setUp();
-        const LandBisectieResultaat res = LandBisectie(G, [](double level) {
+        const LandLevelSearchResult res = LandLevelSearch(G, [](double level) {
             if (level == 95) {
                 G.LnUCL = 0.75;
                 return LandOutcome::Computed;
@@ -266,7 +280,7 @@ TEST_F(UclModel, LandOutcomesInTheBisection) {
             G.LnUCL = level < 30 ? -INFINITY : INFINITY;
             return level < 30 ? LandOutcome::Refused : LandOutcome::Infinite;
         });
-        ASSERT_EQ(res.outcome, LandBisectieUitkomst::Computed);
+        ASSERT_EQ(res.outcome, LandLevelSearchOutcome::Computed);
         EXPECT_NEAR(res.level, 30, 1e-4);
         EXPECT_EQ(res.texts.percExText, displayNumber(100 - res.level));
         EXPECT_EQ(res.texts.uclText, displayNumber(std::exp(0.75)));
@@ -286,7 +300,7 @@ TEST_F(UclModel, LandOutcomesInTheBisection) {
         SCOPED_TRACE(f.what);
         setUp();
         int calls = 0;
-        const LandBisectieResultaat res = LandBisectie(G, [&](double level) {
+        const LandLevelSearchResult res = LandLevelSearch(G, [&](double level) {
             ++calls;
             const bool final = level == 95 && calls > 1;
             if ((f.atCall == 0 && final) || calls == f.atCall) {
@@ -296,7 +310,7 @@ TEST_F(UclModel, LandOutcomesInTheBisection) {
             G.LnUCL = (level - 55) / 10;
             return LandOutcome::Computed;
         });
-        EXPECT_EQ(res.outcome, LandBisectieUitkomst::Failed);
+        EXPECT_EQ(res.outcome, LandLevelSearchOutcome::Failed);
         EXPECT_EQ(res.finalOutcome, f.outcome);
         if (f.atCall > 0) {
             EXPECT_EQ(calls, f.atCall) << "nothing runs after the failed trial";
@@ -320,9 +334,136 @@ TEST_F(UclModel, LandWithoutSpreadFails) {
     G.DeltaD = 95;
     G.PercEx = 30;
     BerekenUclStatistiek(G);
-    const LandBisectieResultaat res = LandBisectie(G);
-    EXPECT_EQ(res.outcome, LandBisectieUitkomst::Failed);
+    const LandLevelSearchResult res = LandLevelSearch(G);
+    EXPECT_EQ(res.outcome, LandLevelSearchOutcome::Failed);
     EXPECT_EQ(res.trials, 1);
+}
+
+namespace {
+
+// A data set of known statistics as the windows accept it, Land's range included.
+void loadKnown(double GM, double GSD, double M, double OELV, double D) {
+    G = GlobalBAS{};
+    G.AantalCijfers = 4;
+    G.InvoerModus = "D";
+    G.GM = GM;
+    G.GSD = GSD;
+    G.M = M;
+    G.Df = M - 1;
+    G.TvmVal = OELV;
+    G.DeltaD = D;
+}
+
+// Land's button after Jahr's computation, with the LandKans calls it made.
+struct Counted {
+    LandLevelSearchResult result;
+    long long kansCalls;
+};
+Counted landButton() {
+    BerekenUclStatistiek(G);
+    JahrBerekening(G);
+    const long long before = LandKansCalls();
+    Counted c{LandLevelSearch(G), 0};
+    c.kansCalls = LandKansCalls() - before;
+    return c;
+}
+
+// The work of one level search in LandKans calls: the sweep below needs at most 276 (a trial's
+// root search about 10 to 25); the bound leaves room for other data, not for a search that runs away.
+constexpr long long kMaxKansCalls = 1000;
+
+}  // namespace
+
+// A probability beyond the resolution shows the bound, in the box and in the log's line 16: far below
+// (true A 2.8E-179 %, mpmath) as "<1E-8", far above (true 100 - A below 1E-100) as ">99.99999999".
+TEST_F(UclModel, LandBeyondTheResolutionShowsTheBound) {
+    const struct {
+        double oelv;
+        LandLevelBeyond beyond;
+        const char* box;
+    } cases[] = {
+        {2, LandLevelBeyond::BelowResolution, "    <1E-8"},
+        {0.5, LandLevelBeyond::AboveResolution, "    >99.99999999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oelv);
+        loadKnown(1, 1.5, 1000, c.oelv, 95);
+        const LandLevelSearchResult res = landButton().result;
+        ASSERT_EQ(res.outcome, LandLevelSearchOutcome::Computed);
+        EXPECT_EQ(res.beyond, c.beyond);
+        EXPECT_EQ(res.texts.percExText, c.box);
+        EXPECT_EQ(res.texts.uclText, displayNumber(std::exp(G.LnUCL)));
+        EXPECT_TRUE(stampIsCurrent(G.MeanStamp, G));
+
+        UclShown shown;
+        shown.percExCaption = "The probability that the arithmetic mean exceeds the limit A(AM>OELV)=";
+        shown.percExText = res.texts.percExText;
+        const LogBlock log = UclLogBlock(shown);
+        ASSERT_EQ(log.size(), 18u);
+        const std::string line16 = log[15];
+        ASSERT_GE(line16.size(), std::string(c.box).size() + 3);
+        EXPECT_EQ(line16.substr(line16.size() - std::string(c.box).size() - 3), std::string(c.box) + "  %");
+        EXPECT_EQ(line16.rfind(shown.percExCaption, 0), 0u);
+    }
+}
+
+
+// Inputs whose level search used to walk out to a level of 3.4E-12 % (or its mirror) where the
+// coverage could not be reached, and froze the window: each ends, with bounded work.
+TEST_F(UclModel, LandLevelSearchEndsOnFarLimits) {
+    const struct {
+        double GM, GSD, M, OELV, D;
+    } cases[] = {
+        {660.02748560938574, 82.146952569802906, 444, 1.6075365132273507, 96.287614563897449},
+        {28.805024787520384, 181.69256641774936, 428, 42280.905050491747, 99.569684223182506},
+        {0.78010173348646239, 4.4616603877599257, 690, 1e-10, 98.727405804109907},
+        {6705.3311918446479, 6.9905751849724496, 898, 1.1037347795730267e-06, 97.892977783524387},
+        {0.0012526268524446617, 5.9979452108888536, 120, 1.7016931060095661e-06, 97.405534823545111},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "GM " << c.GM << " GSD " << c.GSD << " M " << c.M);
+        loadKnown(c.GM, c.GSD, c.M, c.OELV, c.D);
+        const Counted run = landButton();
+        ASSERT_EQ(run.result.outcome, LandLevelSearchOutcome::Computed);
+        EXPECT_NE(run.result.texts.percExText, "");
+        EXPECT_LE(run.kansCalls, kMaxKansCalls);
+        // A far below the data's limit: A is 100 % to the resolution; far above: 0.
+        const bool oelvBelow = std::log(c.OELV) < std::log(G.AMu);
+        EXPECT_EQ(run.result.beyond, oelvBelow ? LandLevelBeyond::AboveResolution : LandLevelBeyond::BelowResolution);
+    }
+}
+
+// A seeded sweep over the whole accepted range: GM 1E-4..1E4, GSD 1.001..1000, M 3..1000,
+// D 95..99.75, OELV 1E-10..1E10 (each log-uniform, M and D uniform). Every search ends with an
+// outcome and a shown probability, within the bound on LandKans calls.
+TEST_F(UclModel, LandLevelSearchSweepEndsWithBoundedWork) {
+    std::mt19937_64 rng(20261219);
+    auto logUniform = [&](double lo, double hi) {
+        return std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(rng));
+    };
+    long long most = 0;
+    int beyond = 0;
+    for (int k = 0; k < 300; ++k) {
+        const double GM = logUniform(1e-4, 1e4), GSD = logUniform(1.001, 1000);
+        const double M = double(std::uniform_int_distribution<int>(3, 1000)(rng));
+        const double D = std::uniform_real_distribution<double>(95, 99.75)(rng);
+        const double OELV = logUniform(1e-10, 1e10);
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << "GM " << GM << " GSD " << GSD << " M " << M
+                                        << " OELV " << OELV << " D " << D);
+        loadKnown(GM, GSD, M, OELV, D);
+        ASSERT_EQ(LandWeigering(G), "");
+        const Counted run = landButton();
+        ASSERT_EQ(run.result.outcome, LandLevelSearchOutcome::Computed);
+        EXPECT_NE(run.result.texts.percExText, "");
+        EXPECT_LE(run.kansCalls, kMaxKansCalls);
+        EXPECT_LE(run.result.trials, LandLevelSearchMaxTrials);
+        most = std::max(most, run.kansCalls);
+        beyond += run.result.beyond != LandLevelBeyond::None;
+    }
+    // Most limits lie far from the data: the sweep reaches both kinds of search.
+    EXPECT_GT(beyond, 30);
+    EXPECT_LT(beyond, 300);
+    RecordProperty("most LandKans calls", std::to_string(most));
 }
 
 TEST_F(UclModel, LandOfferAndRangeCheck) {
