@@ -265,9 +265,9 @@ TEST_F(UclWindow, JahrProbabilityZeroShowsBelow1E16) {
     EXPECT_EQ(u.PercExTxB->text(), "    <1E-16");
 }
 
-// Land's button: the progress window shown during the bisection and hidden after it, every trial's
+// Land's button: the progress window shown during the level search and hidden after it, every trial's
 // limit in the UCL box, then Land's limit at D and the probability 100 - c.
-TEST_F(UclWindow, LandRunsTheBisectionWithItsProgressWindow) {
+TEST_F(UclWindow, LandRunsTheLevelSearchWithItsProgressWindow) {
     loadData();
     UCLForm& u = activate();
     QSignalSpy box(u.UCLTxB, &QLineEdit::textChanged);
