@@ -43,9 +43,9 @@ BasisView basisView(const GlobalBAS& g) {
     if (g.InvoerModus == "D") {
         v.cmdContinuVisible = false;
         v.nameBoxShown = true;
-        v.sampSizText = g.M <= 1 ? std::string() : displayNumber(g.M);
-        v.gmText = gmValid(g.GM) ? displayNumber(g.GM) : std::string();
-        v.gsdText = gsdValid(g.GSD) ? displayNumber(g.GSD) : std::string();
+        v.sampSizText = g.M <= 1 ? std::string() : displayNumber(g.M, g.AantalCijfers);
+        v.gmText = gmValid(g.GM) ? displayNumber(g.GM, g.AantalCijfers) : std::string();
+        v.gsdText = gsdValid(g.GSD) ? displayNumber(g.GSD, g.AantalCijfers) : std::string();
         v.menuPlotEnabled = false;
         if (!g.BasisOK) {
             v.boodschVisible = true;
@@ -55,7 +55,7 @@ BasisView basisView(const GlobalBAS& g) {
         } else {
             v.boodschVisible = false;
             v.descriptVisible = true;
-            v.degreesText = displayNumber(g.Df);
+            v.degreesText = displayNumber(g.Df, g.AantalCijfers);
             v.statisticsUnlocked = true;
             v.dimText = g.Dimensie;
             if (g.GMGSDOK) {
@@ -67,7 +67,7 @@ BasisView basisView(const GlobalBAS& g) {
             }
         }
     } else {
-        v.sampSizText = displayNumber(g.M);
+        v.sampSizText = displayNumber(g.M, g.AantalCijfers);
         // Modify/Reset stays out of reach with raw data: with detection limits it would shrink M
         // to Df + 1 and drop measured values.
         v.oriModiVisible = false;

@@ -9,6 +9,7 @@
 #include "app/BasisView.h"
 #include "core/DisplayPattern.h"
 #include "core/GlobalBAS.h"
+#include "core/InputChecks.h"
 #include "core/StringTable.h"
 
 namespace {
@@ -295,4 +296,16 @@ TEST(BasisView, SizeBoxLockedForASeriesWithValues) {
             EXPECT_EQ(basisView(g).sampSizLocked, !c.typable);
         }
     }
+}
+
+// The box texts take the display precision of the block shown, not of the program's own block.
+TEST(BasisView, BoxTextsTakeThePrecisionOfTheBlockShown) {
+    for (const int digits : {0, 4}) {
+        GlobalBAS g = block({"D", "D", "Welders", 10, 1.23456, 2.5, true});
+        g.AantalCijfers = digits;
+        G.AantalCijfers = 4 - digits;
+        const BasisView v = shown(g);
+        EXPECT_EQ(trimBlanks(v.gmText.value_or("")), digits == 4 ? "1.2346" : "1.2");
+    }
+    G = GlobalBAS{};
 }
