@@ -141,7 +141,7 @@ void PlotModel::cross(double x, double y) {
 // ---------------------------------------------------------------------------
 // Shared helpers of the drawings
 
-namespace {
+namespace plotseries {
 
 int seriesM() {
     const int m = static_cast<int>(G.M);
@@ -150,6 +150,15 @@ int seriesM() {
 }
 double c(int k) { return G.C[static_cast<size_t>(k)]; }
 double ct(int k) { return G.CTransf[static_cast<size_t>(k)]; }
+
+}  // namespace plotseries
+
+using plotseries::c;
+using plotseries::ct;
+using plotseries::seriesM;
+
+namespace {
+
 double nscore(int i) {
     return i >= 0 && static_cast<size_t>(i) < G.NScore.size() ? G.NScore[static_cast<size_t>(i)] : 0.0;
 }

@@ -137,6 +137,14 @@ struct PlotModel {
     void cross(double x, double y);
 };
 
+// The series the drawings and the limit handling read from G: M while C and
+// CTransf hold M + 1 values (0 otherwise), and C(k), CTransf(k) for 0 <= k <= M.
+namespace plotseries {
+int seriesM();
+double c(int k);
+double ct(int k);
+}  // namespace plotseries
+
 // Shows or hides the value and decade labels for a plot type.
 void AsLabelsStatus(PlotModel& p, const std::string& plotType);
 // The default plot (normal order across, transformed values upwards).
