@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "core/DisplayPattern.h"
 #include "core/Estimators.h"
@@ -75,25 +74,23 @@ PlotLabels::PlotLabels() {
     }
 }
 
-namespace {
-const std::unordered_map<std::string_view, size_t>& labelIndex(const std::vector<PlotLabel>& labels) {
-    static const std::unordered_map<std::string_view, size_t> index = [&] {
-        std::unordered_map<std::string_view, size_t> m;
-        static std::vector<std::string> names;  // stable storage for the keys
-        names.reserve(labels.size());
-        for (const auto& l : labels) names.push_back(l.name);
-        for (size_t k = 0; k < names.size(); ++k) m.emplace(names[k], k);
-        return m;
-    }();
-    return index;
+size_t PlotLabels::find(std::string_view name) const {
+    const auto lookup = [&] {
+        const auto it = index_.find(std::string(name));
+        return it != index_.end() && it->second < labels_.size() && labels_[it->second].name == name
+                   ? it->second
+                   : labels_.size();
+    };
+    size_t k = lookup();
+    if (k < labels_.size()) return k;
+    index_.clear();
+    for (size_t i = 0; i < labels_.size(); ++i) index_.emplace(labels_[i].name, i);
+    return lookup();
 }
-}  // namespace
 
-PlotLabel& PlotLabels::operator[](std::string_view name) { return labels_.at(labelIndex(labels_).at(name)); }
-const PlotLabel& PlotLabels::operator[](std::string_view name) const {
-    return labels_.at(labelIndex(labels_).at(name));
-}
-bool PlotLabels::has(std::string_view name) const { return labelIndex(labels_).count(name) > 0; }
+PlotLabel& PlotLabels::operator[](std::string_view name) { return labels_.at(find(name)); }
+const PlotLabel& PlotLabels::operator[](std::string_view name) const { return labels_.at(find(name)); }
+bool PlotLabels::has(std::string_view name) const { return find(name) < labels_.size(); }
 
 // ---------------------------------------------------------------------------
 // Model

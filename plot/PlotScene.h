@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Colours as 0xRRGGBB.
@@ -61,7 +62,13 @@ public:
     std::vector<PlotLabel>& all() { return labels_; }
 
 private:
+    // The position of a name in labels_, or labels_.size() when there is none.
+    size_t find(std::string_view name) const;
+
     std::vector<PlotLabel> labels_;
+    // Position by name; rebuilt whenever it no longer matches labels_ (reordered
+    // or renamed through all()).
+    mutable std::unordered_map<std::string, size_t> index_;
 };
 
 // The names of the 54 decade labels (LblC_1micro .. LblC_900milli) and of the 16

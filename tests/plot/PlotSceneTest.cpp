@@ -3,6 +3,7 @@
 // area runs from 2000 to 8000 across and from 2000 (top) to 9000 (bottom).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -240,6 +241,29 @@ TEST_F(PlotSceneTest, LabelStatusByPlotType) {
     EXPECT_EQ(decadeLabelName(0.07), "LblC_70micro");
     EXPECT_EQ(decadeLabelName(1), "LblC_1milli");
     EXPECT_EQ(decadeLabelName(100), "LblC_100milli");
+}
+
+// A label is found by its name in any set of labels, whatever its order.
+TEST(PlotLabels, FoundByNameInAnyOrder) {
+    const PlotLabels usual;
+    PlotLabels reversed;
+    std::reverse(reversed.all().begin(), reversed.all().end());
+    PlotLabels rotated;
+    std::rotate(rotated.all().begin(), rotated.all().begin() + 7, rotated.all().end());
+    const PlotLabels* const sets[] = {&usual, &reversed, &rotated};
+    for (const PlotLabels* set : sets) {
+        ASSERT_EQ(set->all().size(), usual.all().size());
+        for (const PlotLabel& l : usual.all()) {
+            EXPECT_TRUE(set->has(l.name)) << l.name;
+            EXPECT_EQ((*set)[l.name].name, l.name);
+        }
+        EXPECT_FALSE(set->has("LblNothing"));
+    }
+    // A set changed after it was searched is searched anew.
+    reversed.all().front().name = "LblRenamed";
+    EXPECT_TRUE(reversed.has("LblRenamed"));
+    EXPECT_FALSE(reversed.has(usual.all().back().name));
+    EXPECT_EQ(reversed["LblC1"].name, "LblC1");
 }
 
 // Data outside the Annex E decade tables, and a transformation without a value
