@@ -905,9 +905,19 @@ std::string developerTrace(const PlotModel& p, double ScaleX, double ScaleY, con
 
 namespace {
 
-// The relative position of a limit on the value axis, 0 at CTransf(1), 1 at
-// CTransf(M); a limit beyond the data's end lies at that end.
-int barValue(double f) { return static_cast<int>(std::clamp(std::nearbyint(100 * f), 0.0, 100.0)); }
+// The position (0 .. 100) of a limit bar for a limit at the relative position f
+// along the bar: 0 at the bar's start, the top of a vertical bar (CTransf(M) in
+// the default plot) or the left end of a horizontal bar (CTransf(1) in the
+// inverse plot), and 1 at its other end; a limit beyond the data's end lies at
+// that end. A limit with no place on the axis (f not a number, as for a value of
+// 0 or less under a logarithm) is put at `undefinedEnd`.
+int barValue(double f, int undefinedEnd) {
+    if (std::isnan(f)) return undefinedEnd;
+    return static_cast<int>(std::clamp(std::nearbyint(100 * f), 0.0, 100.0));
+}
+// The end of each bar that stands for the lowest values (the LOQ bars) or the
+// highest (the URR bars).
+constexpr int kVerticalLowEnd = 100, kVerticalHighEnd = 0, kHorizontalLowEnd = 0, kHorizontalHighEnd = 100;
 
 // The indices of the regression range counted from the stored limits, so that a
 // series edited since the limits were set is counted anew.
@@ -974,7 +984,7 @@ void PlotStatus(PlotModel& p, double SW, double SH) {
             p.LnLowLimit.x1 = p.LnLowLimit.x2 = (0.2 + 0.6 * f) * SW;
             lq.left = (0.2 + 0.6 * f) * SW + 120;
             if (st.LOQBalk) {
-                p.HScLowLimit.value = barValue(f);
+                p.HScLowLimit.value = barValue(f, kHorizontalLowEnd);
                 p.HScLowLimit.visible = true;
             }
         } else {
@@ -997,7 +1007,7 @@ void PlotStatus(PlotModel& p, double SW, double SH) {
             lu.left = (0.2 + 0.6 * f) * SW + 120;
             if (st.URRBalk) {
                 p.HScLowLimit.visible = false;
-                p.HScUplimit.value = barValue(f);
+                p.HScUplimit.value = barValue(f, kHorizontalHighEnd);
                 p.HScUplimit.visible = true;
             }
         }
@@ -1026,7 +1036,7 @@ void PlotStatus(PlotModel& p, double SW, double SH) {
             }
             st.NieuweGrens = f;
             if (st.LOQBalk) {
-                p.VScLowLimit.value = barValue(f);
+                p.VScLowLimit.value = barValue(f, kVerticalLowEnd);
                 p.VScLowLimit.visible = true;
             }
         }
@@ -1043,7 +1053,7 @@ void PlotStatus(PlotModel& p, double SW, double SH) {
             st.NieuweGrens = f;
             if (st.URRBalk) {
                 p.VScLowLimit.visible = false;
-                p.VScUplimit.value = barValue(f);
+                p.VScUplimit.value = barValue(f, kVerticalHighEnd);
                 p.VScUplimit.visible = true;
             }
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "PlotTestSupport.h"
 #include "core/GlobalBAS.h"
@@ -40,6 +41,39 @@ TEST_F(PlotLimitsTest, DefaultLimitsDrawNoLine) {
     EXPECT_FALSE(model.labels["LblLnLOQ"].visible);
     EXPECT_FALSE(model.LnUpLimit.visible);
     EXPECT_TRUE(model.extrPolEnabled);
+}
+
+// Values of 0 or less stored directly have no logarithm: a limit there has no
+// place on the axis, and its bar stands at the end of the lowest values (LOQ) or
+// of the highest (URR).
+TEST_F(PlotLimitsTest, BarOfALimitWithoutAPlaceOnTheAxis) {
+    struct Case {
+        std::vector<double> values;
+        const char* plotType;
+        bool lower;
+        LimitBarId bar;
+        int position;
+    } cases[] = {
+        {{-1, 1, 2, 3, 4, 5}, "TARVOMET", true, LimitBarId::VScLowLimit, 100},
+        {{-1, 1, 2, 3, 4, 5}, "InvPlot", true, LimitBarId::HScLowLimit, 0},
+        {{-5, -4, -3, -2, -1}, "TARVOMET", false, LimitBarId::VScUplimit, 0},
+        {{-5, -4, -3, -2, -1}, "InvPlot", false, LimitBarId::HScUplimit, 100},
+    };
+    for (const Case& c : cases) {
+        loadSeries(c.values);
+        G.PlotType = c.plotType;
+        PlotModel fresh{fixedCells};
+        fresh.st.Transf = "Log(x)";
+        if (c.lower)
+            MenuLowLim(fresh);
+        else
+            MenuUpLim(fresh);
+        // A bar set elsewhere before: the redraw must set it.
+        limitBar(fresh, c.bar).value = 50;
+        PlotStatus(fresh, 10000, 10000);
+        EXPECT_EQ(limitBar(fresh, c.bar).value, c.position) << c.plotType << " " << c.values[0];
+        EXPECT_TRUE(limitBar(fresh, c.bar).visible);
+    }
 }
 
 TEST_F(PlotLimitsTest, LoqLineAndBarInTheDefaultPlot) {
