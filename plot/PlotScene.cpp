@@ -10,8 +10,8 @@
 #include "core/NormalDistribution.h"
 #include "core/ShapiroWilk.h"
 #include "core/StringTable.h"
-#include "data/DetectionChecks.h"
 #include "data/LogFile.h"
+#include "data/MeasurementRows.h"
 #include "plot/PlotTransform.h"
 
 // ---------------------------------------------------------------------------
@@ -919,15 +919,6 @@ int barValue(double f, int undefinedEnd) {
 // highest (the URR bars).
 constexpr int kVerticalLowEnd = 100, kVerticalHighEnd = 0, kHorizontalLowEnd = 0, kHorizontalHighEnd = 100;
 
-// The indices of the regression range counted from the stored limits, so that a
-// series edited since the limits were set is counted anew.
-void recountRange(int m) {
-    if (!G.DetectieActief || m < 2) return;
-    G.IndexOnder = G.DetecOnderGrens < c(1) ? 1 : LoqIndex(G.DetecOnderGrens);
-    G.IndexBoven = G.DetecBovenGrens > c(m) ? m : UrrIndex(G.DetecBovenGrens);
-    G.NRegressie = G.IndexBoven - G.IndexOnder + 1;
-}
-
 }  // namespace
 
 void PlotStatus(PlotModel& p, double SW, double SH) {
@@ -935,7 +926,10 @@ void PlotStatus(PlotModel& p, double SW, double SH) {
     PlotWindowState& st = p.st;
     auto& L = p.labels;
     if (m < 3) return;
-    recountRange(m);
+    // The indices of the regression range counted from the stored limits, so that
+    // a series edited since the limits were set is counted anew, with the grid's
+    // rule for limits that leave fewer than two values.
+    if (G.DetectieActief) FitRegressionRange();
     st.TransfBereik = ct(m) - ct(1);
     AsLabelsStatus(p, G.PlotType);
     if (!st.LOQBalk) {
