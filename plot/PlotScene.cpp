@@ -648,8 +648,10 @@ void PlotRegressie(PlotModel& p, double ScaleX, double ScaleY, const std::string
     else
         G.Melding += "exposure data of " + trimBlanks(G.Naam) + cr;
 
+    // The range as the fit reads it: the count, the censoring class and the sums
+    // all come from these indices.
     const int io = std::clamp(G.IndexOnder, 1, m), ib = std::clamp(G.IndexBoven, 1, m);
-    G.NRegressie = G.IndexBoven - G.IndexOnder + 1;
+    G.NRegressie = ib - io + 1;
     const bool below = io > 1, above = ib < m;
     const int classWord = below ? (above ? 1752 : 1754) : (above ? 1754 : 1757);
     if (below && above) G.Melding += LoadResString(1753);
