@@ -394,6 +394,28 @@ void drawNormalOrInverse(PlotModel& p, double SX, double SY, const std::string& 
 
 }  // namespace
 
+namespace {
+
+// The probability grid of the Annex E paper, with the label of each row.
+struct ProbabilityRow {
+    double p;
+    std::uint32_t colour;
+    const char* label;
+    const char* caption;
+};
+const ProbabilityRow kProbabilityRows[] = {
+    {0.01, kGrey, "LblYas_1_procent", "1%"},    {0.05, kGrey, "LblYas_5_procent", "5%"},
+    {0.10, kGrey, "LblYas_10_procent", "10%"},  {0.15, kBlack, "LblYas_15_procent", "15%"},
+    {0.20, kGrey, "LblYas_20_procent", "20%"},  {0.30, kGrey, "LblYas_30_procent", "30%"},
+    {0.40, kGrey, "LblYas_40_procent", "40%"},  {0.50, kBlack, "LblRMedian", nullptr},
+    {0.60, kGrey, "LblYas_60_procent", "60%"},  {0.70, kGrey, "LblYas_70_procent", "70%"},
+    {0.80, kGrey, "LblYas_80_procent", "80%"},  {0.85, kBlack, "LblYas_85_procent", nullptr},
+    {0.90, kGrey, "LblYas_90_procent", "90%"},  {0.95, kGrey, "lblyas_95_procent", "95%"},
+    {0.99, kGrey, "LblYas_99_procent", "99%"},
+};
+
+}  // namespace
+
 void AsLabelsStatus(PlotModel& p, const std::string& plotType) {
     auto& L = p.labels;
     if (plotType == "EN689AnnexE") {
@@ -403,6 +425,11 @@ void AsLabelsStatus(PlotModel& p, const std::string& plotType) {
         return;
     }
     for (const char* n : {"LblC1", "LblMedian", "LblCm"}) L[n].visible = true;
+    // What the Annex E paper left: its probability texts hidden, the end
+    // percentages that it hid shown again.
+    for (const ProbabilityRow& r : kProbabilityRows)
+        if (std::string_view(r.label) != "LblRMedian") L[r.label].visible = false;
+    L["LblR1"].visible = L["LblRM_2"].visible = true;
     // The 46 labels 1 micro .. 100 milli; 200 .. 900 milli stay as they are.
     for (const auto& n : decadeLabelNames()) {
         if (n.size() > 5 && n.compare(n.size() - 5, 5, "milli") == 0) {
@@ -445,23 +472,6 @@ double upperDecade(double v) {
     if (D < v) D *= 10;
     return D;
 }
-
-struct ProbabilityRow {
-    double p;
-    std::uint32_t colour;
-    const char* label;
-    const char* caption;
-};
-const ProbabilityRow kProbabilityRows[] = {
-    {0.01, kGrey, "LblYas_1_procent", "1%"},    {0.05, kGrey, "LblYas_5_procent", "5%"},
-    {0.10, kGrey, "LblYas_10_procent", "10%"},  {0.15, kBlack, "LblYas_15_procent", "15%"},
-    {0.20, kGrey, "LblYas_20_procent", "20%"},  {0.30, kGrey, "LblYas_30_procent", "30%"},
-    {0.40, kGrey, "LblYas_40_procent", "40%"},  {0.50, kBlack, "LblRMedian", nullptr},
-    {0.60, kGrey, "LblYas_60_procent", "60%"},  {0.70, kGrey, "LblYas_70_procent", "70%"},
-    {0.80, kGrey, "LblYas_80_procent", "80%"},  {0.85, kBlack, "LblYas_85_procent", nullptr},
-    {0.90, kGrey, "LblYas_90_procent", "90%"},  {0.95, kGrey, "lblyas_95_procent", "95%"},
-    {0.99, kGrey, "LblYas_99_procent", "99%"},
-};
 
 struct DecadeBlock {
     double base;        // d: the block runs from d to 10 d
@@ -524,19 +534,26 @@ void PlotAnnexE(PlotModel& p, double ScaleX, double ScaleY, const std::string& T
     L["LblYasTop"].top = s.YasTop - L["LblYasTop"].height - 120;
     L["LblYasTop"].left = s.XasStart - L["LblYasTop"].width / 2;
 
-    // The 1-99 % paper up to 62 values, the 0.1-99.9 % paper from 63 on.
+    // The 1-99 % paper up to 62 values, the 0.1-99.9 % paper from 63 on, and from
+    // 625 on, where the lowest plotting position lies below 0.1 %, the 0.01-99.99 %
+    // paper, so that every point lies on the paper.
     const double p1 = (1 - 3.0 / 8) / (m + 0.25);
     s.ProcentC1 = 100 * NormaalP(InvNormaal(p1));
-    const bool wide = s.ProcentC1 < 1;
-    const double pEnd = wide ? 0.001 : 0.01;
-    const double zEnd = safe(InvNormaal(pEnd));
+    struct Paper {
+        double pEnd;
+        const char *lowText, *highText;
+    };
+    const Paper paper = s.ProcentC1 >= 1     ? Paper{0.01, "1%", "99%"}
+                        : s.ProcentC1 >= 0.1 ? Paper{0.001, "0.1%", "99.9%"}
+                                             : Paper{0.0001, "0.01%", "99.99%"};
+    const double zEnd = safe(InvNormaal(paper.pEnd));
     const auto y = [&](double prob) { return s.YasTop + SY * (0.35 + 0.35 * InvNormaal(prob) / zEnd); };
 
-    p.setCaption("LblR1", wide ? "0.1%" : "1%");
+    p.setCaption("LblR1", paper.lowText);
     L["LblR1"].top = s.YasBot - L["LblR1"].height;
     L["LblR1"].left = s.XasStart - L["LblR1"].width - 120;
     L["LblR1"].visible = false;
-    p.setCaption("LblRM_2", wide ? "99.9%" : "99%");
+    p.setCaption("LblRM_2", paper.highText);
     L["LblRM_2"].top = s.YasTop - L["LblRM_2"].height / 2;
     L["LblRM_2"].left = s.XasStart - L["LblRM_2"].width - 120;
     L["LblRM_2"].visible = false;
