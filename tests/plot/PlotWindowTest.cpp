@@ -394,6 +394,21 @@ TEST_F(PlotWindowTest, CloseBoxAsksAndCloseAllDataReturnsToTheMainWindow) {
     EXPECT_EQ(G.M, 0);
 }
 
+// The Help menu as the window defines it: two groups, each after a separator.
+TEST_F(PlotWindowTest, HelpMenuHasItsTwoSeparators) {
+    series(oneToTen());
+    PlotForm& w = open();
+    QStringList names;
+    QList<bool> separators;
+    for (const QAction* a : w.MenuHelp->actions()) {
+        names << a->objectName();
+        separators << a->isSeparator();
+    }
+    EXPECT_EQ(names, QStringList({"MenuHelpZoeken", "MenuHelpIndex", "scheiding3", "MenuReg", "scheiding2",
+                                  "MenuAbout"}));
+    EXPECT_EQ(separators, QList<bool>({false, false, true, false, true, false}));
+}
+
 // The forwarded entries: Exit asks (No keeps the program), Help opens the help
 // file, and the density toggle of the developer menu shows and hides the picture.
 TEST_F(PlotWindowTest, ForwardedExitHelpAndDensityToggle) {
