@@ -131,6 +131,7 @@ void PlotModel::line(double x1, double y1, double x2, double y2, std::uint32_t c
 }
 
 void PlotModel::cross(double x, double y) {
+    crossCentres.push_back(Point{x, y});
     line(x - 60, y - 60, x + 60, y + 60);
     line(x + 60, y - 60, x - 60, y + 60);
 }
@@ -244,6 +245,7 @@ void rangeGuard(int m) {
 // Clearing the picture and the texts the regression writes.
 void clearPicture(PlotModel& p) {
     p.strokes.clear();
+    p.crossCentres.clear();
     for (const char* n : {"LblRegres", "LblShapiro", "LblDescrip", "LblMedian"}) p.setCaption(n, "");
 }
 
@@ -1072,6 +1074,235 @@ void PlotStatus(PlotModel& p, double SW, double SH) {
         }
     }
 
+    clearLabelCollisions(p, SW, SH);
     p.tabStripVisible = true;
     p.extrPolEnabled = G.TestsBeschikbaar;
+}
+
+// ---------------------------------------------------------------------------
+// Labels clear of each other and of the strokes
+
+Box shownTextBox(const PlotModel& p, const PlotLabel& l) {
+    double width = l.width, height = l.height, left = l.left;
+    if (!l.autoSize && p.measure) {
+        const TextSize t = p.measure(l.font, l.caption);
+        width = std::min(t.width, l.width);
+        height = std::min(t.height, l.height);
+        if (l.alignment == 1) left += l.width - width;
+        else if (l.alignment == 2) left += (l.width - width) / 2;
+    }
+    left += l.shiftX;
+    const double top = l.top + l.shiftY;
+    return Box{left, top, left + width, top + height};
+}
+
+namespace {
+
+// Positions this close count as equal.
+constexpr double kTolerance = 1E-6;
+
+// How many first steps a label tries in each direction.
+constexpr size_t kFirstSteps = 8;
+
+// What a label keeps clear of: a rectangle or a straight line, with the
+// distance it keeps across and up or down.
+struct Obstacle {
+    bool segment = false;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the box (left, top, right, bottom) or the ends
+    double clearanceX = kStrokeClearance, clearanceY = kStrokeClearance;
+};
+
+// The shifts along one direction (across when `across`, else up or down) that
+// would bring the box b within the obstacle's clearance: an open interval, or
+// none when the obstacle lies wholly outside the band the box sweeps.
+bool blockedShifts(const Box& b, const Obstacle& o, bool across, double& lo, double& hi) {
+    // In the frame of the direction: u along it, v across it. A box just at the
+    // clearance, give or take the rounding of its position, is clear.
+    const double c = across ? o.clearanceX : o.clearanceY, cv = across ? o.clearanceY : o.clearanceX;
+    const double bu0 = across ? b.left : b.top, bu1 = across ? b.right : b.bottom;
+    const double bv0 = (across ? b.top : b.left) - cv + kTolerance;
+    const double bv1 = (across ? b.bottom : b.right) + cv - kTolerance;
+    double u0 = 0, u1 = 0;
+    if (!o.segment) {
+        const double ov0 = across ? o.y1 : o.x1, ov1 = across ? o.y2 : o.x2;
+        if (!(ov0 < bv1 && ov1 > bv0)) return false;
+        u0 = across ? o.x1 : o.y1;
+        u1 = across ? o.x2 : o.y2;
+    } else {
+        const double pu = across ? o.x1 : o.y1, pv = across ? o.y1 : o.x1;
+        const double qu = across ? o.x2 : o.y2, qv = across ? o.y2 : o.x2;
+        if (pv == qv) {
+            if (!(bv0 < pv && pv < bv1)) return false;
+            u0 = std::min(pu, qu);
+            u1 = std::max(pu, qu);
+        } else {
+            // The part of the segment inside the band.
+            double t0 = (bv0 - pv) / (qv - pv), t1 = (bv1 - pv) / (qv - pv);
+            if (t0 > t1) std::swap(t0, t1);
+            t0 = std::max(t0, 0.0);
+            t1 = std::min(t1, 1.0);
+            if (!(t0 < t1)) return false;
+            const double ua = pu + t0 * (qu - pu), ub = pu + t1 * (qu - pu);
+            u0 = std::min(ua, ub);
+            u1 = std::max(ua, ub);
+        }
+    }
+    lo = u0 - bu1 - c;
+    hi = u1 - bu0 + c;
+    return lo + kTolerance < hi - kTolerance;
+}
+
+// Whether a shift of 0 lies inside a blocked interval.
+bool blocksNow(double lo, double hi) { return lo < -kTolerance && kTolerance < hi; }
+
+// The least shift d >= 0 that lies in none of the open intervals.
+double leastFreeShift(std::vector<std::pair<double, double>>& intervals) {
+    std::sort(intervals.begin(), intervals.end());
+    double d = 0;
+    for (const auto& [lo, hi] : intervals) {
+        if (lo + kTolerance >= d) break;
+        if (hi - kTolerance > d) d = hi;
+    }
+    return d;
+}
+
+}  // namespace
+
+long clearLabelCollisions(PlotModel& p, double SW, double SH) {
+    for (PlotLabel& l : p.labels.all()) l.shiftX = l.shiftY = 0;
+    const PlotModuleState& s = p.mod;
+
+    std::vector<Obstacle> obstacles;
+    const auto segment = [&](double x1, double y1, double x2, double y2) {
+        obstacles.push_back(Obstacle{true, x1, y1, x2, y2});
+    };
+    // The axes: a text keeps its distance beside them; beyond their ends, where
+    // the axis titles stand, it may touch them.
+    obstacles.push_back(Obstacle{true, s.XasStart - 60, s.YasTop - 120, s.XasStart - 60, s.YasBot + 60,
+                                 kStrokeClearance, 0});
+    obstacles.push_back(Obstacle{true, s.XasStart - 60, s.YasBot + 60, s.XasEinde + 120, s.YasBot + 60, 0,
+                                 kStrokeClearance});
+    for (const PlotModel::Point& c : p.crossCentres)
+        obstacles.push_back(Obstacle{false, c.x - 60, c.y - 60, c.x + 60, c.y + 60});
+    for (const Stroke& k : p.strokes) {
+        if (k.colour != kBlue) continue;
+        segment(k.x1, k.y1, k.x2, k.y2);
+        // The stretch beyond the upper end, where the line points.
+        const bool firstIsUpper = k.y1 < k.y2;
+        const double ux = firstIsUpper ? k.x1 : k.x2, uy = firstIsUpper ? k.y1 : k.y2;
+        const double dx = firstIsUpper ? k.x1 - k.x2 : k.x2 - k.x1, dy = firstIsUpper ? k.y1 - k.y2 : k.y2 - k.y1;
+        const double length = std::hypot(dx, dy);
+        if (length > 0) segment(ux, uy, ux + kLineReach * dx / length, uy + kLineReach * dy / length);
+    }
+    for (const LimitLine* l : {&p.LnLowLimit, &p.LnUpLimit})
+        if (l->visible) segment(l->x1, l->y1, l->x2, l->y2);
+
+    // Labels placed first stay where they are; later ones give way to them.
+    std::vector<PlotLabel*> order;
+    const auto take = [&](const std::string& name) {
+        PlotLabel& l = p.labels[name];
+        if (std::find(order.begin(), order.end(), &l) == order.end()) order.push_back(&l);
+    };
+    for (const char* n : {"LblXasEinde", "LblYasTop", "LblRightTxt", "LblKoptekst", "LblR1", "LblRMedian", "LblRM_2"})
+        take(n);
+    for (const std::string& n : probabilityLabelNames()) take(n);
+    for (const std::string& n : decadeLabelNames()) take(n);
+    for (const char* n : {"LblC1", "LblCm", "LblMedian", "LblRegres", "LblShapiro", "LblDescrip", "LblLnLOQ", "LblLnURR"})
+        take(n);
+
+    long tests = 0;
+    std::vector<std::pair<double, double>> ahead, behind;
+    // The least free shift of b along one direction, within the picture (or no
+    // further out of it than b stands). False when there is none.
+    const auto leastShift = [&](const Box& b, bool across, double& best) {
+        ahead.clear();
+        behind.clear();
+        for (const Obstacle& o : obstacles) {
+            ++tests;
+            double lo = 0, hi = 0;
+            if (!blockedShifts(b, o, across, lo, hi)) continue;
+            ahead.emplace_back(lo, hi);
+            behind.emplace_back(-hi, -lo);
+        }
+        const double b0 = across ? b.left : b.top, b1 = across ? b.right : b.bottom, side = across ? SW : SH;
+        const double most = std::max(0.0, side - b1), least = std::min(0.0, -b0);
+        bool found = false;
+        for (const double d : {leastFreeShift(ahead), -leastFreeShift(behind)}) {
+            if (d > most || d < least) continue;
+            if (!found || std::fabs(d) < std::fabs(best)) best = d;
+            found = true;
+        }
+        return found;
+    };
+    const auto moved = [](Box b, double dx, double dy) {
+        b.left += dx;
+        b.right += dx;
+        b.top += dy;
+        b.bottom += dy;
+        return b;
+    };
+
+    // Moves a label that meets an obstacle the least distance that clears all of
+    // them: a first step across (or up or down) that clears one of those it meets,
+    // nearest first, then the least free move the other way.
+    const auto moveClear = [&](PlotLabel& l, const Box& b, std::vector<double> (&firstSteps)[2]) {
+        double bestX = 0, bestY = 0;
+        bool found = false;
+        const auto consider = [&](double dx, double dy) {
+            if (!found || std::hypot(dx, dy) < std::hypot(bestX, bestY)) {
+                bestX = dx;
+                bestY = dy;
+                found = true;
+            }
+        };
+        for (int across = 0; across < 2; ++across) {
+            std::vector<double>& steps = firstSteps[across];
+            steps.push_back(0);
+            std::sort(steps.begin(), steps.end(), [](double a, double c) { return std::fabs(a) < std::fabs(c); });
+            if (steps.size() > kFirstSteps) steps.resize(kFirstSteps);
+            for (const double step : steps) {
+                const Box first = across == 0 ? moved(b, step, 0) : moved(b, 0, step);
+                const double b0 = across == 0 ? first.left : first.top;
+                const double b1 = across == 0 ? first.right : first.bottom;
+                const double side = across == 0 ? SW : SH;
+                const double own0 = across == 0 ? b.left : b.top, own1 = across == 0 ? b.right : b.bottom;
+                if ((b0 < 0 && b0 < own0) || (b1 > side && b1 > own1)) continue;
+                double d = 0;
+                if (!leastShift(first, across != 0, d)) continue;
+                if (across == 0)
+                    consider(step, d);
+                else
+                    consider(d, step);
+            }
+        }
+        if (found) {
+            l.shiftX = bestX;
+            l.shiftY = bestY;
+        }
+    };
+
+    for (PlotLabel* l : order) {
+        if (!l->visible || l->caption.empty()) continue;
+        const Box b = shownTextBox(p, *l);
+        if (!(b.right > b.left && b.bottom > b.top)) continue;
+        // The shifts across and up or down that clear one of the obstacles the
+        // label meets where it stands. A move one way may need one the other way,
+        // as a value text that leaves the axis it ran over but touches the text
+        // below it.
+        std::vector<double> firstSteps[2];
+        bool meets = false;
+        for (const Obstacle& o : obstacles) {
+            ++tests;
+            double lo = 0, hi = 0;
+            if (!blockedShifts(b, o, true, lo, hi) || !blocksNow(lo, hi)) continue;
+            meets = true;
+            firstSteps[0].insert(firstSteps[0].end(), {lo, hi});
+            if (blockedShifts(b, o, false, lo, hi)) firstSteps[1].insert(firstSteps[1].end(), {lo, hi});
+        }
+        if (meets) moveClear(*l, b, firstSteps);
+        const Box placed = shownTextBox(p, *l);
+        obstacles.push_back(
+            Obstacle{false, placed.left, placed.top, placed.right, placed.bottom, kLabelGapX, 0});
+    }
+    return tests;
 }

@@ -45,6 +45,10 @@ struct PlotLabel {
     int alignment = 0;   // 0 left, 1 right-justified, 2 centred
     std::string font;    // "" the window's font
     bool autoSize = true;  // false: the label keeps its design size
+    // The move that clears the label from what it would overprint, set by the
+    // redraw's last step; left and top stay where the drawing put the label, and
+    // the window shows it at (left + shiftX, top + shiftY).
+    double shiftX = 0, shiftY = 0;
 };
 
 // The design size of LblMedian, which does not size itself.
@@ -127,6 +131,10 @@ struct PlotModel {
     explicit PlotModel(MeasureText measure);
 
     std::vector<Stroke> strokes;  // PicPlot since its last clearing
+    struct Point {
+        double x = 0, y = 0;
+    };
+    std::vector<Point> crossCentres;  // the data points among the strokes
     PlotLabels labels;
     LimitLine LnLowLimit, LnUpLimit;
     LimitBar VScLowLimit, VScUplimit, HScLowLimit, HScUplimit;
@@ -169,6 +177,35 @@ void PlotRegressie(PlotModel& p, double ScaleX, double ScaleY, const std::string
 // regression, then the limit lines, their labels and the active bar. SW and SH
 // are the picture's inner size in twips.
 void PlotStatus(PlotModel& p, double SW, double SH);
+
+// A rectangle of the picture, in twips.
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+// Where the text of a label stands as the window shows it (its shift included):
+// the label's own box, or for a label of a fixed size the caption's size placed
+// by its alignment.
+Box shownTextBox(const PlotModel& p, const PlotLabel& l);
+
+// What a label must keep clear of, in twips: the axes (beside them; past their
+// ends it may touch them), the data points, the regression line and the limit
+// lines, by the distance the drawing leaves between the axes and their texts;
+// and the stretch beyond the line's upper end over which it points at the texts
+// beside the plot.
+inline constexpr double kStrokeClearance = 60;
+inline constexpr double kLineReach = 360;
+// Labels side by side keep a blank's width apart; one above another may touch.
+inline constexpr double kLabelGapX = 60;
+
+// The redraw's last step. Every shown label (the developer trace aside), in a
+// fixed order, keeps the position the drawing gave it unless its text would
+// overlap a label placed before it (or stand nearer than kLabelGapX beside it),
+// or come nearer than kStrokeClearance to an
+// axis, a data point, a limit line or the regression line with its reach. Then it
+// is moved the least distance, across or up or down, that clears all of them
+// without leaving the SW x SH picture further than it did. Returns the number of
+// label-obstacle tests made: at most 2 x labels x (labels + obstacles).
+long clearLabelCollisions(PlotModel& p, double SW, double SH);
 
 // The Shapiro-Wilk text of W, its significance PW and the test's fault code.
 std::string shapiroText(double W, double PW, int fault);
