@@ -394,10 +394,6 @@ void drawNormalOrInverse(PlotModel& p, double SX, double SY, const std::string& 
     rangeGuard(m);
 }
 
-}  // namespace
-
-namespace {
-
 // The probability grid of the Annex E paper, with the label of each row.
 struct ProbabilityRow {
     double p;
