@@ -117,11 +117,11 @@ std::string describe(const std::vector<Crossing>& c) {
     return t;
 }
 
-// The case: after the logarithm, the reciprocal puts the highest value at
-// the foot of the axis, and its text is placed with the width of "C(1)=12". It
-// would run 180 twips past the axis into the first point; it moves up the 20
-// twips by which it meets "4.13%" below it and left the 300 that clear the axis
-// and the point, less than the 390 down or the 490 left past "4.13%".
+// After the logarithm, the reciprocal puts the highest value at the foot of the
+// axis, and its text is placed with the width of "C(1)=12": it would run 240
+// twips past the axis (at 2940) into the first point. It moves up the 20 twips
+// by which it meets "4.13%" below it and left the 300 that clear the axis and
+// the point, less than the 380 down past "4.13%" or the 490 left of it.
 TEST_F(PlotLabelLayoutTest, ReciprocalEndTextClearsTheAxis) {
     loadSeries(kFifteen);
     show("Log(x)");
