@@ -46,10 +46,11 @@ int AddGridRow(std::string_view text);
 // outside the series and while only two rows remain.
 bool DeleteGridRow(int row);
 
-// After M changed: recounts IndexOnder and IndexBoven from the limits (or the
-// whole series without detection limits) so that 1 <= IndexOnder <
-// IndexBoven <= M. When the limits no longer leave two values inside the
-// range, the URR and then, if needed, the LOQ go back to their defaults.
+// After M changed, and at every redraw of the probability plot: recounts
+// IndexOnder and IndexBoven from the limits (or the whole series without
+// detection limits) so that 1 <= IndexOnder < IndexBoven <= M. When the limits
+// no longer leave two values inside the range, the URR and then, if needed, the
+// LOQ go back to their defaults.
 void FitRegressionRange();
 
 // The display precision from the values' texts: the length of the longest

@@ -175,6 +175,12 @@ PlotForm::PlotForm()
     MenuExtrpol->menuAction()->setObjectName("menuExtrPol");
     buildHelpMenu();
     MenuReg->setVisible(true);
+    // Contents and About stand in two groups, parted by the separator scheiding2.
+    if (!MenuHelp->findChild<QAction*>("scheiding2")) {
+        QAction* scheiding2 = MenuHelp->insertSeparator(MenuAbout);
+        scheiding2->setObjectName("scheiding2");
+        scheiding2->setProperty("Tag", 33);
+    }
 
     // The plot surface, its labels and its limit bars.
     PicPlot = new PlotPicture(model, body());
@@ -285,7 +291,8 @@ void PlotForm::showControls() {
         QLabel* w = labels_[l.name];
         w->setText(captionText(l.caption));
         w->setAlignment(l.alignment == 1 ? Qt::AlignRight : l.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
-        twips::setGeometryTwips(w, l.left, l.top, std::max(l.width, 15.0), std::max(l.height, 15.0));
+        twips::setGeometryTwips(w, l.left + l.shiftX, l.top + l.shiftY, std::max(l.width, 15.0),
+                                std::max(l.height, 15.0));
         w->setVisible(l.visible);
     }
     const std::pair<QScrollBar*, const LimitBar*> bars[] = {{VScLowLimit, &model.VScLowLimit},

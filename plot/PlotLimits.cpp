@@ -6,15 +6,11 @@
 #include "core/GlobalBAS.h"
 #include "plot/PlotTransform.h"
 
-namespace {
+using plotseries::c;
+using plotseries::ct;
+using plotseries::seriesM;
 
-int seriesM() {
-    const int m = static_cast<int>(G.M);
-    if (m < 1 || static_cast<int>(G.C.size()) <= m || static_cast<int>(G.CTransf.size()) <= m) return 0;
-    return m;
-}
-double c(int k) { return G.C[static_cast<size_t>(k)]; }
-double ct(int k) { return G.CTransf[static_cast<size_t>(k)]; }
+namespace {
 
 // Shows and enables one bar; the other three are hidden and disabled.
 void onlyBar(PlotModel& p, LimitBarId shownBar) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "core/DisplayPattern.h"
 #include "core/Estimators.h"
@@ -11,8 +10,8 @@
 #include "core/NormalDistribution.h"
 #include "core/ShapiroWilk.h"
 #include "core/StringTable.h"
-#include "data/DetectionChecks.h"
 #include "data/LogFile.h"
+#include "data/MeasurementRows.h"
 #include "plot/PlotTransform.h"
 
 // ---------------------------------------------------------------------------
@@ -75,25 +74,23 @@ PlotLabels::PlotLabels() {
     }
 }
 
-namespace {
-const std::unordered_map<std::string_view, size_t>& labelIndex(const std::vector<PlotLabel>& labels) {
-    static const std::unordered_map<std::string_view, size_t> index = [&] {
-        std::unordered_map<std::string_view, size_t> m;
-        static std::vector<std::string> names;  // stable storage for the keys
-        names.reserve(labels.size());
-        for (const auto& l : labels) names.push_back(l.name);
-        for (size_t k = 0; k < names.size(); ++k) m.emplace(names[k], k);
-        return m;
-    }();
-    return index;
+size_t PlotLabels::find(std::string_view name) const {
+    const auto lookup = [&] {
+        const auto it = index_.find(std::string(name));
+        return it != index_.end() && it->second < labels_.size() && labels_[it->second].name == name
+                   ? it->second
+                   : labels_.size();
+    };
+    size_t k = lookup();
+    if (k < labels_.size()) return k;
+    index_.clear();
+    for (size_t i = 0; i < labels_.size(); ++i) index_.emplace(labels_[i].name, i);
+    return lookup();
 }
-}  // namespace
 
-PlotLabel& PlotLabels::operator[](std::string_view name) { return labels_.at(labelIndex(labels_).at(name)); }
-const PlotLabel& PlotLabels::operator[](std::string_view name) const {
-    return labels_.at(labelIndex(labels_).at(name));
-}
-bool PlotLabels::has(std::string_view name) const { return labelIndex(labels_).count(name) > 0; }
+PlotLabel& PlotLabels::operator[](std::string_view name) { return labels_.at(find(name)); }
+const PlotLabel& PlotLabels::operator[](std::string_view name) const { return labels_.at(find(name)); }
+bool PlotLabels::has(std::string_view name) const { return find(name) < labels_.size(); }
 
 // ---------------------------------------------------------------------------
 // Model
@@ -134,6 +131,7 @@ void PlotModel::line(double x1, double y1, double x2, double y2, std::uint32_t c
 }
 
 void PlotModel::cross(double x, double y) {
+    crossCentres.push_back(Point{x, y});
     line(x - 60, y - 60, x + 60, y + 60);
     line(x + 60, y - 60, x - 60, y + 60);
 }
@@ -141,7 +139,7 @@ void PlotModel::cross(double x, double y) {
 // ---------------------------------------------------------------------------
 // Shared helpers of the drawings
 
-namespace {
+namespace plotseries {
 
 int seriesM() {
     const int m = static_cast<int>(G.M);
@@ -150,6 +148,15 @@ int seriesM() {
 }
 double c(int k) { return G.C[static_cast<size_t>(k)]; }
 double ct(int k) { return G.CTransf[static_cast<size_t>(k)]; }
+
+}  // namespace plotseries
+
+using plotseries::c;
+using plotseries::ct;
+using plotseries::seriesM;
+
+namespace {
+
 double nscore(int i) {
     return i >= 0 && static_cast<size_t>(i) < G.NScore.size() ? G.NScore[static_cast<size_t>(i)] : 0.0;
 }
@@ -238,6 +245,7 @@ void rangeGuard(int m) {
 // Clearing the picture and the texts the regression writes.
 void clearPicture(PlotModel& p) {
     p.strokes.clear();
+    p.crossCentres.clear();
     for (const char* n : {"LblRegres", "LblShapiro", "LblDescrip", "LblMedian"}) p.setCaption(n, "");
 }
 
@@ -386,6 +394,24 @@ void drawNormalOrInverse(PlotModel& p, double SX, double SY, const std::string& 
     rangeGuard(m);
 }
 
+// The probability grid of the Annex E paper, with the label of each row.
+struct ProbabilityRow {
+    double p;
+    std::uint32_t colour;
+    const char* label;
+    const char* caption;
+};
+const ProbabilityRow kProbabilityRows[] = {
+    {0.01, kGrey, "LblYas_1_procent", "1%"},    {0.05, kGrey, "LblYas_5_procent", "5%"},
+    {0.10, kGrey, "LblYas_10_procent", "10%"},  {0.15, kBlack, "LblYas_15_procent", "15%"},
+    {0.20, kGrey, "LblYas_20_procent", "20%"},  {0.30, kGrey, "LblYas_30_procent", "30%"},
+    {0.40, kGrey, "LblYas_40_procent", "40%"},  {0.50, kBlack, "LblRMedian", nullptr},
+    {0.60, kGrey, "LblYas_60_procent", "60%"},  {0.70, kGrey, "LblYas_70_procent", "70%"},
+    {0.80, kGrey, "LblYas_80_procent", "80%"},  {0.85, kBlack, "LblYas_85_procent", nullptr},
+    {0.90, kGrey, "LblYas_90_procent", "90%"},  {0.95, kGrey, "lblyas_95_procent", "95%"},
+    {0.99, kGrey, "LblYas_99_procent", "99%"},
+};
+
 }  // namespace
 
 void AsLabelsStatus(PlotModel& p, const std::string& plotType) {
@@ -397,6 +423,11 @@ void AsLabelsStatus(PlotModel& p, const std::string& plotType) {
         return;
     }
     for (const char* n : {"LblC1", "LblMedian", "LblCm"}) L[n].visible = true;
+    // What the Annex E paper left: its probability texts hidden, the end
+    // percentages that it hid shown again.
+    for (const ProbabilityRow& r : kProbabilityRows)
+        if (std::string_view(r.label) != "LblRMedian") L[r.label].visible = false;
+    L["LblR1"].visible = L["LblRM_2"].visible = true;
     // The 46 labels 1 micro .. 100 milli; 200 .. 900 milli stay as they are.
     for (const auto& n : decadeLabelNames()) {
         if (n.size() > 5 && n.compare(n.size() - 5, 5, "milli") == 0) {
@@ -439,23 +470,6 @@ double upperDecade(double v) {
     if (D < v) D *= 10;
     return D;
 }
-
-struct ProbabilityRow {
-    double p;
-    std::uint32_t colour;
-    const char* label;
-    const char* caption;
-};
-const ProbabilityRow kProbabilityRows[] = {
-    {0.01, kGrey, "LblYas_1_procent", "1%"},    {0.05, kGrey, "LblYas_5_procent", "5%"},
-    {0.10, kGrey, "LblYas_10_procent", "10%"},  {0.15, kBlack, "LblYas_15_procent", "15%"},
-    {0.20, kGrey, "LblYas_20_procent", "20%"},  {0.30, kGrey, "LblYas_30_procent", "30%"},
-    {0.40, kGrey, "LblYas_40_procent", "40%"},  {0.50, kBlack, "LblRMedian", nullptr},
-    {0.60, kGrey, "LblYas_60_procent", "60%"},  {0.70, kGrey, "LblYas_70_procent", "70%"},
-    {0.80, kGrey, "LblYas_80_procent", "80%"},  {0.85, kBlack, "LblYas_85_procent", nullptr},
-    {0.90, kGrey, "LblYas_90_procent", "90%"},  {0.95, kGrey, "lblyas_95_procent", "95%"},
-    {0.99, kGrey, "LblYas_99_procent", "99%"},
-};
 
 struct DecadeBlock {
     double base;        // d: the block runs from d to 10 d
@@ -518,19 +532,26 @@ void PlotAnnexE(PlotModel& p, double ScaleX, double ScaleY, const std::string& T
     L["LblYasTop"].top = s.YasTop - L["LblYasTop"].height - 120;
     L["LblYasTop"].left = s.XasStart - L["LblYasTop"].width / 2;
 
-    // The 1-99 % paper up to 62 values, the 0.1-99.9 % paper from 63 on.
+    // The 1-99 % paper up to 62 values, the 0.1-99.9 % paper from 63 on, and from
+    // 625 on, where the lowest plotting position lies below 0.1 %, the 0.01-99.99 %
+    // paper, so that every point lies on the paper.
     const double p1 = (1 - 3.0 / 8) / (m + 0.25);
     s.ProcentC1 = 100 * NormaalP(InvNormaal(p1));
-    const bool wide = s.ProcentC1 < 1;
-    const double pEnd = wide ? 0.001 : 0.01;
-    const double zEnd = safe(InvNormaal(pEnd));
+    struct Paper {
+        double pEnd;
+        const char *lowText, *highText;
+    };
+    const Paper paper = s.ProcentC1 >= 1     ? Paper{0.01, "1%", "99%"}
+                        : s.ProcentC1 >= 0.1 ? Paper{0.001, "0.1%", "99.9%"}
+                                             : Paper{0.0001, "0.01%", "99.99%"};
+    const double zEnd = safe(InvNormaal(paper.pEnd));
     const auto y = [&](double prob) { return s.YasTop + SY * (0.35 + 0.35 * InvNormaal(prob) / zEnd); };
 
-    p.setCaption("LblR1", wide ? "0.1%" : "1%");
+    p.setCaption("LblR1", paper.lowText);
     L["LblR1"].top = s.YasBot - L["LblR1"].height;
     L["LblR1"].left = s.XasStart - L["LblR1"].width - 120;
     L["LblR1"].visible = false;
-    p.setCaption("LblRM_2", wide ? "99.9%" : "99%");
+    p.setCaption("LblRM_2", paper.highText);
     L["LblRM_2"].top = s.YasTop - L["LblRM_2"].height / 2;
     L["LblRM_2"].left = s.XasStart - L["LblRM_2"].width - 120;
     L["LblRM_2"].visible = false;
@@ -642,8 +663,10 @@ void PlotRegressie(PlotModel& p, double ScaleX, double ScaleY, const std::string
     else
         G.Melding += "exposure data of " + trimBlanks(G.Naam) + cr;
 
+    // The range as the fit reads it: the count, the censoring class and the sums
+    // all come from these indices.
     const int io = std::clamp(G.IndexOnder, 1, m), ib = std::clamp(G.IndexBoven, 1, m);
-    G.NRegressie = G.IndexBoven - G.IndexOnder + 1;
+    G.NRegressie = ib - io + 1;
     const bool below = io > 1, above = ib < m;
     const int classWord = below ? (above ? 1752 : 1754) : (above ? 1754 : 1757);
     if (below && above) G.Melding += LoadResString(1753);
@@ -899,18 +922,19 @@ std::string developerTrace(const PlotModel& p, double ScaleX, double ScaleY, con
 
 namespace {
 
-// The relative position of a limit on the value axis, 0 at CTransf(1), 1 at
-// CTransf(M); a limit beyond the data's end lies at that end.
-int barValue(double f) { return static_cast<int>(std::clamp(std::nearbyint(100 * f), 0.0, 100.0)); }
-
-// The indices of the regression range counted from the stored limits, so that a
-// series edited since the limits were set is counted anew.
-void recountRange(int m) {
-    if (!G.DetectieActief || m < 2) return;
-    G.IndexOnder = G.DetecOnderGrens < c(1) ? 1 : LoqIndex(G.DetecOnderGrens);
-    G.IndexBoven = G.DetecBovenGrens > c(m) ? m : UrrIndex(G.DetecBovenGrens);
-    G.NRegressie = G.IndexBoven - G.IndexOnder + 1;
+// The position (0 .. 100) of a limit bar for a limit at the relative position f
+// along the bar: 0 at the bar's start, the top of a vertical bar (CTransf(M) in
+// the default plot) or the left end of a horizontal bar (CTransf(1) in the
+// inverse plot), and 1 at its other end; a limit beyond the data's end lies at
+// that end. A limit with no place on the axis (f not a number, as for a value of
+// 0 or less under a logarithm) is put at `undefinedEnd`.
+int barValue(double f, int undefinedEnd) {
+    if (std::isnan(f)) return undefinedEnd;
+    return static_cast<int>(std::clamp(std::nearbyint(100 * f), 0.0, 100.0));
 }
+// The end of each bar that stands for the lowest values (the LOQ bars) or the
+// highest (the URR bars).
+constexpr int kVerticalLowEnd = 100, kVerticalHighEnd = 0, kHorizontalLowEnd = 0, kHorizontalHighEnd = 100;
 
 }  // namespace
 
@@ -919,7 +943,10 @@ void PlotStatus(PlotModel& p, double SW, double SH) {
     PlotWindowState& st = p.st;
     auto& L = p.labels;
     if (m < 3) return;
-    recountRange(m);
+    // The indices of the regression range counted from the stored limits, so that
+    // a series edited since the limits were set is counted anew, with the grid's
+    // rule for limits that leave fewer than two values.
+    if (G.DetectieActief) FitRegressionRange();
     st.TransfBereik = ct(m) - ct(1);
     AsLabelsStatus(p, G.PlotType);
     if (!st.LOQBalk) {
@@ -968,7 +995,7 @@ void PlotStatus(PlotModel& p, double SW, double SH) {
             p.LnLowLimit.x1 = p.LnLowLimit.x2 = (0.2 + 0.6 * f) * SW;
             lq.left = (0.2 + 0.6 * f) * SW + 120;
             if (st.LOQBalk) {
-                p.HScLowLimit.value = barValue(f);
+                p.HScLowLimit.value = barValue(f, kHorizontalLowEnd);
                 p.HScLowLimit.visible = true;
             }
         } else {
@@ -991,7 +1018,7 @@ void PlotStatus(PlotModel& p, double SW, double SH) {
             lu.left = (0.2 + 0.6 * f) * SW + 120;
             if (st.URRBalk) {
                 p.HScLowLimit.visible = false;
-                p.HScUplimit.value = barValue(f);
+                p.HScUplimit.value = barValue(f, kHorizontalHighEnd);
                 p.HScUplimit.visible = true;
             }
         }
@@ -1020,7 +1047,7 @@ void PlotStatus(PlotModel& p, double SW, double SH) {
             }
             st.NieuweGrens = f;
             if (st.LOQBalk) {
-                p.VScLowLimit.value = barValue(f);
+                p.VScLowLimit.value = barValue(f, kVerticalLowEnd);
                 p.VScLowLimit.visible = true;
             }
         }
@@ -1037,12 +1064,241 @@ void PlotStatus(PlotModel& p, double SW, double SH) {
             st.NieuweGrens = f;
             if (st.URRBalk) {
                 p.VScLowLimit.visible = false;
-                p.VScUplimit.value = barValue(f);
+                p.VScUplimit.value = barValue(f, kVerticalHighEnd);
                 p.VScUplimit.visible = true;
             }
         }
     }
 
+    clearLabelCollisions(p, SW, SH);
     p.tabStripVisible = true;
     p.extrPolEnabled = G.TestsBeschikbaar;
+}
+
+// ---------------------------------------------------------------------------
+// Labels clear of each other and of the strokes
+
+Box shownTextBox(const PlotModel& p, const PlotLabel& l) {
+    double width = l.width, height = l.height, left = l.left;
+    if (!l.autoSize && p.measure) {
+        const TextSize t = p.measure(l.font, l.caption);
+        width = std::min(t.width, l.width);
+        height = std::min(t.height, l.height);
+        if (l.alignment == 1) left += l.width - width;
+        else if (l.alignment == 2) left += (l.width - width) / 2;
+    }
+    left += l.shiftX;
+    const double top = l.top + l.shiftY;
+    return Box{left, top, left + width, top + height};
+}
+
+namespace {
+
+// Positions this close count as equal.
+constexpr double kTolerance = 1E-6;
+
+// How many first steps a label tries in each direction.
+constexpr size_t kFirstSteps = 8;
+
+// What a label keeps clear of: a rectangle or a straight line, with the
+// distance it keeps across and up or down.
+struct Obstacle {
+    bool segment = false;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the box (left, top, right, bottom) or the ends
+    double clearanceX = kStrokeClearance, clearanceY = kStrokeClearance;
+};
+
+// The shifts along one direction (across when `across`, else up or down) that
+// would bring the box b within the obstacle's clearance: an open interval, or
+// none when the obstacle lies wholly outside the band the box sweeps.
+bool blockedShifts(const Box& b, const Obstacle& o, bool across, double& lo, double& hi) {
+    // In the frame of the direction: u along it, v across it. A box just at the
+    // clearance, give or take the rounding of its position, is clear.
+    const double c = across ? o.clearanceX : o.clearanceY, cv = across ? o.clearanceY : o.clearanceX;
+    const double bu0 = across ? b.left : b.top, bu1 = across ? b.right : b.bottom;
+    const double bv0 = (across ? b.top : b.left) - cv + kTolerance;
+    const double bv1 = (across ? b.bottom : b.right) + cv - kTolerance;
+    double u0 = 0, u1 = 0;
+    if (!o.segment) {
+        const double ov0 = across ? o.y1 : o.x1, ov1 = across ? o.y2 : o.x2;
+        if (!(ov0 < bv1 && ov1 > bv0)) return false;
+        u0 = across ? o.x1 : o.y1;
+        u1 = across ? o.x2 : o.y2;
+    } else {
+        const double pu = across ? o.x1 : o.y1, pv = across ? o.y1 : o.x1;
+        const double qu = across ? o.x2 : o.y2, qv = across ? o.y2 : o.x2;
+        if (pv == qv) {
+            if (!(bv0 < pv && pv < bv1)) return false;
+            u0 = std::min(pu, qu);
+            u1 = std::max(pu, qu);
+        } else {
+            // The part of the segment inside the band.
+            double t0 = (bv0 - pv) / (qv - pv), t1 = (bv1 - pv) / (qv - pv);
+            if (t0 > t1) std::swap(t0, t1);
+            t0 = std::max(t0, 0.0);
+            t1 = std::min(t1, 1.0);
+            if (!(t0 < t1)) return false;
+            const double ua = pu + t0 * (qu - pu), ub = pu + t1 * (qu - pu);
+            u0 = std::min(ua, ub);
+            u1 = std::max(ua, ub);
+        }
+    }
+    lo = u0 - bu1 - c;
+    hi = u1 - bu0 + c;
+    return lo + kTolerance < hi - kTolerance;
+}
+
+// Whether a shift of 0 lies inside a blocked interval.
+bool blocksNow(double lo, double hi) { return lo < -kTolerance && kTolerance < hi; }
+
+// The least shift d >= 0 that lies in none of the open intervals.
+double leastFreeShift(std::vector<std::pair<double, double>>& intervals) {
+    std::sort(intervals.begin(), intervals.end());
+    double d = 0;
+    for (const auto& [lo, hi] : intervals) {
+        if (lo + kTolerance >= d) break;
+        if (hi - kTolerance > d) d = hi;
+    }
+    return d;
+}
+
+}  // namespace
+
+long clearLabelCollisions(PlotModel& p, double SW, double SH) {
+    for (PlotLabel& l : p.labels.all()) l.shiftX = l.shiftY = 0;
+    const PlotModuleState& s = p.mod;
+
+    std::vector<Obstacle> obstacles;
+    const auto segment = [&](double x1, double y1, double x2, double y2) {
+        obstacles.push_back(Obstacle{true, x1, y1, x2, y2});
+    };
+    // The axes: a text keeps its distance beside them; beyond their ends, where
+    // the axis titles stand, it may touch them.
+    obstacles.push_back(Obstacle{true, s.XasStart - 60, s.YasTop - 120, s.XasStart - 60, s.YasBot + 60,
+                                 kStrokeClearance, 0});
+    obstacles.push_back(Obstacle{true, s.XasStart - 60, s.YasBot + 60, s.XasEinde + 120, s.YasBot + 60, 0,
+                                 kStrokeClearance});
+    for (const PlotModel::Point& c : p.crossCentres)
+        obstacles.push_back(Obstacle{false, c.x - 60, c.y - 60, c.x + 60, c.y + 60});
+    for (const Stroke& k : p.strokes) {
+        if (k.colour != kBlue) continue;
+        segment(k.x1, k.y1, k.x2, k.y2);
+        // The stretch beyond the upper end, where the line points.
+        const bool firstIsUpper = k.y1 < k.y2;
+        const double ux = firstIsUpper ? k.x1 : k.x2, uy = firstIsUpper ? k.y1 : k.y2;
+        const double dx = firstIsUpper ? k.x1 - k.x2 : k.x2 - k.x1, dy = firstIsUpper ? k.y1 - k.y2 : k.y2 - k.y1;
+        const double length = std::hypot(dx, dy);
+        if (length > 0) segment(ux, uy, ux + kLineReach * dx / length, uy + kLineReach * dy / length);
+    }
+    for (const LimitLine* l : {&p.LnLowLimit, &p.LnUpLimit})
+        if (l->visible) segment(l->x1, l->y1, l->x2, l->y2);
+
+    // Labels placed first stay where they are; later ones give way to them.
+    std::vector<PlotLabel*> order;
+    const auto take = [&](const std::string& name) {
+        PlotLabel& l = p.labels[name];
+        if (std::find(order.begin(), order.end(), &l) == order.end()) order.push_back(&l);
+    };
+    for (const char* n : {"LblXasEinde", "LblYasTop", "LblRightTxt", "LblKoptekst", "LblR1", "LblRMedian", "LblRM_2"})
+        take(n);
+    for (const std::string& n : probabilityLabelNames()) take(n);
+    for (const std::string& n : decadeLabelNames()) take(n);
+    for (const char* n : {"LblC1", "LblCm", "LblMedian", "LblRegres", "LblShapiro", "LblDescrip", "LblLnLOQ", "LblLnURR"})
+        take(n);
+
+    long tests = 0;
+    std::vector<std::pair<double, double>> ahead, behind;
+    // The least free shift of b along one direction, within the picture (or no
+    // further out of it than b stands). False when there is none.
+    const auto leastShift = [&](const Box& b, bool across, double& best) {
+        ahead.clear();
+        behind.clear();
+        for (const Obstacle& o : obstacles) {
+            ++tests;
+            double lo = 0, hi = 0;
+            if (!blockedShifts(b, o, across, lo, hi)) continue;
+            ahead.emplace_back(lo, hi);
+            behind.emplace_back(-hi, -lo);
+        }
+        const double b0 = across ? b.left : b.top, b1 = across ? b.right : b.bottom, side = across ? SW : SH;
+        const double most = std::max(0.0, side - b1), least = std::min(0.0, -b0);
+        bool found = false;
+        for (const double d : {leastFreeShift(ahead), -leastFreeShift(behind)}) {
+            if (d > most || d < least) continue;
+            if (!found || std::fabs(d) < std::fabs(best)) best = d;
+            found = true;
+        }
+        return found;
+    };
+    const auto moved = [](Box b, double dx, double dy) {
+        b.left += dx;
+        b.right += dx;
+        b.top += dy;
+        b.bottom += dy;
+        return b;
+    };
+
+    // Moves a label that meets an obstacle the least distance that clears all of
+    // them: a first step across (or up or down) that clears one of those it meets,
+    // nearest first, then the least free move the other way.
+    const auto moveClear = [&](PlotLabel& l, const Box& b, std::vector<double> (&firstSteps)[2]) {
+        double bestX = 0, bestY = 0;
+        bool found = false;
+        const auto consider = [&](double dx, double dy) {
+            if (!found || std::hypot(dx, dy) < std::hypot(bestX, bestY)) {
+                bestX = dx;
+                bestY = dy;
+                found = true;
+            }
+        };
+        for (int across = 0; across < 2; ++across) {
+            std::vector<double>& steps = firstSteps[across];
+            steps.push_back(0);
+            std::sort(steps.begin(), steps.end(), [](double a, double c) { return std::fabs(a) < std::fabs(c); });
+            if (steps.size() > kFirstSteps) steps.resize(kFirstSteps);
+            for (const double step : steps) {
+                const Box first = across == 0 ? moved(b, step, 0) : moved(b, 0, step);
+                const double b0 = across == 0 ? first.left : first.top;
+                const double b1 = across == 0 ? first.right : first.bottom;
+                const double side = across == 0 ? SW : SH;
+                const double own0 = across == 0 ? b.left : b.top, own1 = across == 0 ? b.right : b.bottom;
+                if ((b0 < 0 && b0 < own0) || (b1 > side && b1 > own1)) continue;
+                double d = 0;
+                if (!leastShift(first, across != 0, d)) continue;
+                if (across == 0)
+                    consider(step, d);
+                else
+                    consider(d, step);
+            }
+        }
+        if (found) {
+            l.shiftX = bestX;
+            l.shiftY = bestY;
+        }
+    };
+
+    for (PlotLabel* l : order) {
+        if (!l->visible || l->caption.empty()) continue;
+        const Box b = shownTextBox(p, *l);
+        if (!(b.right > b.left && b.bottom > b.top)) continue;
+        // The shifts across and up or down that clear one of the obstacles the
+        // label meets where it stands. A move one way may need one the other way,
+        // as a value text that leaves the axis it ran over but touches the text
+        // below it.
+        std::vector<double> firstSteps[2];
+        bool meets = false;
+        for (const Obstacle& o : obstacles) {
+            ++tests;
+            double lo = 0, hi = 0;
+            if (!blockedShifts(b, o, true, lo, hi) || !blocksNow(lo, hi)) continue;
+            meets = true;
+            firstSteps[0].insert(firstSteps[0].end(), {lo, hi});
+            if (blockedShifts(b, o, false, lo, hi)) firstSteps[1].insert(firstSteps[1].end(), {lo, hi});
+        }
+        if (meets) moveClear(*l, b, firstSteps);
+        const Box placed = shownTextBox(p, *l);
+        obstacles.push_back(
+            Obstacle{false, placed.left, placed.top, placed.right, placed.bottom, kLabelGapX, 0});
+    }
+    return tests;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Colours as 0xRRGGBB.
@@ -44,6 +45,10 @@ struct PlotLabel {
     int alignment = 0;   // 0 left, 1 right-justified, 2 centred
     std::string font;    // "" the window's font
     bool autoSize = true;  // false: the label keeps its design size
+    // The move that clears the label from what it would overprint, set by the
+    // redraw's last step; left and top stay where the drawing put the label, and
+    // the window shows it at (left + shiftX, top + shiftY).
+    double shiftX = 0, shiftY = 0;
 };
 
 // The design size of LblMedian, which does not size itself.
@@ -61,7 +66,13 @@ public:
     std::vector<PlotLabel>& all() { return labels_; }
 
 private:
+    // The position of a name in labels_, or labels_.size() when there is none.
+    size_t find(std::string_view name) const;
+
     std::vector<PlotLabel> labels_;
+    // Position by name; rebuilt whenever it no longer matches labels_ (reordered
+    // or renamed through all()).
+    mutable std::unordered_map<std::string, size_t> index_;
 };
 
 // The names of the 54 decade labels (LblC_1micro .. LblC_900milli) and of the 16
@@ -120,6 +131,10 @@ struct PlotModel {
     explicit PlotModel(MeasureText measure);
 
     std::vector<Stroke> strokes;  // PicPlot since its last clearing
+    struct Point {
+        double x = 0, y = 0;
+    };
+    std::vector<Point> crossCentres;  // the data points among the strokes
     PlotLabels labels;
     LimitLine LnLowLimit, LnUpLimit;
     LimitBar VScLowLimit, VScUplimit, HScLowLimit, HScUplimit;
@@ -136,6 +151,14 @@ struct PlotModel {
     void line(double x1, double y1, double x2, double y2, std::uint32_t colour = kBlack);
     void cross(double x, double y);
 };
+
+// The series the drawings and the limit handling read from G: M while C and
+// CTransf hold M + 1 values (0 otherwise), and C(k), CTransf(k) for 0 <= k <= M.
+namespace plotseries {
+int seriesM();
+double c(int k);
+double ct(int k);
+}  // namespace plotseries
 
 // Shows or hides the value and decade labels for a plot type.
 void AsLabelsStatus(PlotModel& p, const std::string& plotType);
@@ -154,6 +177,35 @@ void PlotRegressie(PlotModel& p, double ScaleX, double ScaleY, const std::string
 // regression, then the limit lines, their labels and the active bar. SW and SH
 // are the picture's inner size in twips.
 void PlotStatus(PlotModel& p, double SW, double SH);
+
+// A rectangle of the picture, in twips.
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+// Where the text of a label stands as the window shows it (its shift included):
+// the label's own box, or for a label of a fixed size the caption's size placed
+// by its alignment.
+Box shownTextBox(const PlotModel& p, const PlotLabel& l);
+
+// What a label must keep clear of, in twips: the axes (beside them; past their
+// ends it may touch them), the data points, the regression line and the limit
+// lines, by the distance the drawing leaves between the axes and their texts;
+// and the stretch beyond the line's upper end over which it points at the texts
+// beside the plot.
+inline constexpr double kStrokeClearance = 60;
+inline constexpr double kLineReach = 360;
+// Labels side by side keep a blank's width apart; one above another may touch.
+inline constexpr double kLabelGapX = 60;
+
+// The redraw's last step. Every shown label (the developer trace aside), in a
+// fixed order, keeps the position the drawing gave it unless its text would
+// overlap a label placed before it (or stand nearer than kLabelGapX beside it),
+// or come nearer than kStrokeClearance to an
+// axis, a data point, a limit line or the regression line with its reach. Then it
+// is moved the least distance, across or up or down, that clears all of them
+// without leaving the SW x SH picture further than it did. Returns the number of
+// label-obstacle tests made: at most 2 x labels x (labels + obstacles).
+long clearLabelCollisions(PlotModel& p, double SW, double SH);
 
 // The Shapiro-Wilk text of W, its significance PW and the test's fault code.
 std::string shapiroText(double W, double PW, int fault);

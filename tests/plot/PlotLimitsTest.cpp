@@ -2,7 +2,10 @@
 // mouse candidates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "PlotTestSupport.h"
 #include "core/GlobalBAS.h"
@@ -40,6 +43,75 @@ TEST_F(PlotLimitsTest, DefaultLimitsDrawNoLine) {
     EXPECT_FALSE(model.labels["LblLnLOQ"].visible);
     EXPECT_FALSE(model.LnUpLimit.visible);
     EXPECT_TRUE(model.extrPolEnabled);
+}
+
+// Values of 0 or less stored directly have no logarithm: a limit there has no
+// place on the axis, and its bar stands at the end of the lowest values (LOQ) or
+// of the highest (URR).
+TEST_F(PlotLimitsTest, BarOfALimitWithoutAPlaceOnTheAxis) {
+    struct Case {
+        std::vector<double> values;
+        const char* plotType;
+        bool lower;
+        LimitBarId bar;
+        int position;
+    } cases[] = {
+        {{-1, 1, 2, 3, 4, 5}, "TARVOMET", true, LimitBarId::VScLowLimit, 100},
+        {{-1, 1, 2, 3, 4, 5}, "InvPlot", true, LimitBarId::HScLowLimit, 0},
+        {{-5, -4, -3, -2, -1}, "TARVOMET", false, LimitBarId::VScUplimit, 0},
+        {{-5, -4, -3, -2, -1}, "InvPlot", false, LimitBarId::HScUplimit, 100},
+    };
+    for (const Case& c : cases) {
+        loadSeries(c.values);
+        G.PlotType = c.plotType;
+        PlotModel fresh{fixedCells};
+        fresh.st.Transf = "Log(x)";
+        if (c.lower)
+            MenuLowLim(fresh);
+        else
+            MenuUpLim(fresh);
+        // A bar set elsewhere before: the redraw must set it.
+        limitBar(fresh, c.bar).value = 50;
+        PlotStatus(fresh, 10000, 10000);
+        EXPECT_EQ(limitBar(fresh, c.bar).value, c.position) << c.plotType << " " << c.values[0];
+        EXPECT_TRUE(limitBar(fresh, c.bar).visible);
+    }
+}
+
+// Limits stored without a check (a series edited since) are counted anew at the
+// redraw, with the grid's rule: fewer than two values inside the range send the
+// URR and then the LOQ back to their defaults.
+TEST_F(PlotLimitsTest, RedrawKeepsTwoValuesInTheRange) {
+    struct Case {
+        double loq, urr;
+        int indexOnder, indexBoven;
+        double loqAfter, urrAfter;
+    } cases[] = {
+        {2, 4.5, 3, 4, 2, 4.5},        // two values inside: kept
+        {3, 3.5, 4, 5, 3, 5.25},       // none inside: the URR goes back
+        {4.5, 5.5, 1, 5, 0.95, 5.25},  // one inside even then: the LOQ goes back too
+    };
+    for (const Case& c : cases) {
+        loadSeries(oneToN(5));
+        G.DetectieActief = true;
+        G.DetecOnderGrens = c.loq;
+        G.DetecBovenGrens = c.urr;
+        PlotModel fresh{fixedCells};
+        fresh.st.Transf = "Log(x)";
+        PlotStatus(fresh, 10000, 10000);
+        EXPECT_EQ(G.IndexOnder, c.indexOnder) << c.loq << " " << c.urr;
+        EXPECT_EQ(G.IndexBoven, c.indexBoven) << c.loq << " " << c.urr;
+        EXPECT_EQ(G.NRegressie, c.indexBoven - c.indexOnder + 1);
+        EXPECT_DOUBLE_EQ(G.DetecOnderGrens, c.loqAfter);
+        EXPECT_DOUBLE_EQ(G.DetecBovenGrens, c.urrAfter);
+        const std::string through = "through " + std::to_string(c.indexBoven - c.indexOnder + 1);
+        EXPECT_NE(fresh.labels["LblRegres"].caption.find(through), std::string::npos)
+            << fresh.labels["LblRegres"].caption;
+        // A range of two values or more has its line.
+        EXPECT_EQ(std::count_if(fresh.strokes.begin(), fresh.strokes.end(),
+                                [](const Stroke& k) { return k.colour == kBlue; }),
+                  1);
+    }
 }
 
 TEST_F(PlotLimitsTest, LoqLineAndBarInTheDefaultPlot) {

@@ -301,3 +301,29 @@ TEST_F(PlotRegressionTest, DeveloperTrace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Indices outside the series (stored directly, no detection limits to recount
+// them from): the count, the censoring class and the fit all read the range as it
+// lies inside the series.
+TEST_F(PlotRegressionTest, CountFollowsTheRangeTheFitReads) {
+    struct Case {
+        int indexOnder, indexBoven, count;
+        const char* censoring;
+    } cases[] = {
+        {1, 8, 5, "Non censored"},
+        {-2, 5, 5, "Non censored"},
+        {2, 9, 4, "Single censored"},
+    };
+    for (const Case& c : cases) {
+        loadSeries(oneToN(5));
+        G.IndexOnder = c.indexOnder;
+        G.IndexBoven = c.indexBoven;
+        redraw();
+        EXPECT_EQ(G.NRegressie, c.count) << c.indexOnder << " " << c.indexBoven;
+        EXPECT_EQ(G.DetectieTekst, c.censoring);
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // area runs from 2000 to 8000 across and from 2000 (top) to 9000 (bottom).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -240,6 +241,79 @@ TEST_F(PlotSceneTest, LabelStatusByPlotType) {
     EXPECT_EQ(decadeLabelName(0.07), "LblC_70micro");
     EXPECT_EQ(decadeLabelName(1), "LblC_1milli");
     EXPECT_EQ(decadeLabelName(100), "LblC_100milli");
+}
+
+// A label is found by its name in any set of labels, whatever its order.
+TEST(PlotLabels, FoundByNameInAnyOrder) {
+    const PlotLabels usual;
+    PlotLabels reversed;
+    std::reverse(reversed.all().begin(), reversed.all().end());
+    PlotLabels rotated;
+    std::rotate(rotated.all().begin(), rotated.all().begin() + 7, rotated.all().end());
+    const PlotLabels* const sets[] = {&usual, &reversed, &rotated};
+    for (const PlotLabels* set : sets) {
+        ASSERT_EQ(set->all().size(), usual.all().size());
+        for (const PlotLabel& l : usual.all()) {
+            EXPECT_TRUE(set->has(l.name)) << l.name;
+            EXPECT_EQ((*set)[l.name].name, l.name);
+        }
+        EXPECT_FALSE(set->has("LblNothing"));
+    }
+    // A set changed after it was searched is searched anew.
+    reversed.all().front().name = "LblRenamed";
+    EXPECT_TRUE(reversed.has("LblRenamed"));
+    EXPECT_FALSE(reversed.has(usual.all().back().name));
+    EXPECT_EQ(reversed["LblC1"].name, "LblC1");
+}
+
+// Back from the Annex E paper, the default and the inverse plot show their own
+// end percentages and none of the paper's probability texts.
+TEST_F(PlotSceneTest, NothingOfTheAnnexEPaperStaysOnTheOtherPlots) {
+    const char* const paperTexts[] = {
+        "LblYas_1_procent",  "LblYas_5_procent",  "LblYas_10_procent", "LblYas_15_procent", "LblYas_20_procent",
+        "LblYas_30_procent", "LblYas_40_procent", "LblYas_60_procent", "LblYas_70_procent", "LblYas_80_procent",
+        "LblYas_85_procent", "LblYas_90_procent", "lblyas_95_procent", "LblYas_99_procent"};
+    for (const char* type : {"TARVOMET", "InvPlot"}) {
+        G.PlotType = "EN689AnnexE";
+        redraw();
+        for (const char* n : paperTexts) ASSERT_TRUE(label(n).visible) << n;
+        G.PlotType = type;
+        redraw();
+        for (const char* n : paperTexts) EXPECT_FALSE(label(n).visible) << type << " " << n;
+        EXPECT_TRUE(label("LblR1").visible) << type;
+        EXPECT_TRUE(label("LblRM_2").visible) << type;
+        EXPECT_TRUE(label("LblRMedian").visible) << type;
+        EXPECT_EQ(label("LblR1").caption, "19.87%");
+    }
+}
+
+// Every point lies on the Annex E paper, whose ends follow the lowest plotting
+// position (i - 3/8) / (M + 1/4): below 0.1 % from 625 values on.
+TEST_F(PlotSceneTest, AnnexEPaperHoldsEveryPoint) {
+    struct Case {
+        int m;
+        const char *lowEnd, *highEnd;
+    } cases[] = {{62, "1%", "99%"}, {624, "0.1%", "99.9%"}, {625, "0.01%", "99.99%"}, {2000, "0.01%", "99.99%"}};
+    for (const Case& c : cases) {
+        loadSeries(oneToN(c.m));
+        G.PlotType = "EN689AnnexE";
+        redraw();
+        EXPECT_EQ(label("LblR1").caption, c.lowEnd) << c.m;
+        EXPECT_EQ(label("LblRM_2").caption, c.highEnd) << c.m;
+        int crosses = 0;
+        double lowest = 0, highest = kSide;
+        for (const Stroke& k : model.strokes) {
+            if (std::fabs(std::fabs(k.x2 - k.x1) - 120) > 1E-6 || std::fabs(std::fabs(k.y2 - k.y1) - 120) > 1E-6)
+                continue;
+            ++crosses;
+            const double y = (k.y1 + k.y2) / 2;
+            lowest = std::max(lowest, y);
+            highest = std::min(highest, y);
+        }
+        EXPECT_EQ(crosses, 2 * c.m) << c.m;
+        EXPECT_LE(lowest, 9000 + 1E-6) << c.m;   // YasBot, the lower end of the paper
+        EXPECT_GE(highest, 2000 - 1E-6) << c.m;  // YasTop
+    }
 }
 
 // Data outside the Annex E decade tables, and a transformation without a value

@@ -394,6 +394,37 @@ TEST_F(PlotWindowTest, CloseBoxAsksAndCloseAllDataReturnsToTheMainWindow) {
     EXPECT_EQ(G.M, 0);
 }
 
+// The window shows a label where the scene moved it: after the logarithm the
+// reciprocal's end text "C(15)=1300" stands left of the value axis, not over it.
+TEST_F(PlotWindowTest, LabelsStandWhereTheSceneClearedThem) {
+    series({12, 25, 38, 55, 70, 95, 120, 160, 210, 280, 380, 520, 700, 950, 1300});
+    PlotForm& w = open();
+    w.applyTransformationItem("1/x");
+    const PlotLabel& c1 = w.model.labels["LblC1"];
+    ASSERT_EQ(c1.caption, "C(15)=1300");
+    EXPECT_NE(c1.shiftX, 0);
+    const QLabel* shown = w.label("LblC1");
+    EXPECT_EQ(shown->x(), twips::toPixels(c1.left + c1.shiftX));
+    EXPECT_EQ(shown->y(), twips::toPixels(c1.top + c1.shiftY));
+    const int axis = twips::toPixels(w.model.mod.XasStart - 60);
+    EXPECT_LT(shown->x() + shown->width(), axis);
+}
+
+// The Help menu as the window defines it: two groups, each after a separator.
+TEST_F(PlotWindowTest, HelpMenuHasItsTwoSeparators) {
+    series(oneToTen());
+    PlotForm& w = open();
+    QStringList names;
+    QList<bool> separators;
+    for (const QAction* a : w.MenuHelp->actions()) {
+        names << a->objectName();
+        separators << a->isSeparator();
+    }
+    EXPECT_EQ(names, QStringList({"MenuHelpZoeken", "MenuHelpIndex", "scheiding3", "MenuReg", "scheiding2",
+                                  "MenuAbout"}));
+    EXPECT_EQ(separators, QList<bool>({false, false, true, false, true, false}));
+}
+
 // The forwarded entries: Exit asks (No keeps the program), Help opens the help
 // file, and the density toggle of the developer menu shows and hides the picture.
 TEST_F(PlotWindowTest, ForwardedExitHelpAndDensityToggle) {
