@@ -17,7 +17,7 @@ using L = DensityLabelId;
 constexpr DensityRgb kRed{255, 0, 0};
 constexpr DensityRgb kGreen{0, 255, 0};
 constexpr DensityRgb kAMuColour{0, 100, 100};
-constexpr DensityRgb kLimitOfMeanColour{100, 100, 0};  // UTL, UCL and AMu^2/UCL
+constexpr DensityRgb kUtlAndUclColour{100, 100, 0};  // the UTL, UCL and AMu^2/UCL lines
 constexpr DensityRgb kOelvColour{100, 100, 100};
 
 // The largest ln(UCL) whose UCL the mean window still shows as a number.
@@ -29,7 +29,7 @@ std::string twoDigits(int v) { return (v >= 0 && v < 10 ? "0" : "") + std::to_st
 
 // The value text, the line break and the unit.
 std::string valueAndUnit(const GlobalBAS& g, double v, std::size_t places = 6) {
-    return densityValueText(v, places) + g.CR + g.Dimensie;
+    return densityValueText(v, g.AantalCijfers, places) + g.CR + g.Dimensie;
 }
 
 bool isTestMethod(const std::string& m) { return m == "Le" || m == "Wi" || m == "Tu"; }
@@ -146,8 +146,8 @@ DensityLabels densityDesignLabels() {
     return labels;
 }
 
-std::string densityValueText(double v, std::size_t places) {
-    const std::string full = FormatPatroon(v);
+std::string densityValueText(double v, int aantalCijfers, std::size_t places) {
+    const std::string full = FormatPatroon(v, aantalCijfers);
     const std::size_t first = full.find_first_not_of(' ');
     const std::string pattern = first == std::string::npos ? std::string() : full.substr(first);
     std::string cut = pattern.substr(0, std::min(places, pattern.size()));
@@ -296,7 +296,7 @@ DensityScene TekenVerdeling(GlobalBAS& g, double W, double H, const DensityLabel
         const double top = 0.2 * H + 60;
         const double gmgsd = gm * gsd;
         p.line(xGM, top, p.X(gmgsd), top, kGreen);
-        place(lb[L::GSDLbl], "GSD=" + densityValueText(gsd), 0.45 * W * (gsd + 1) / R, 0.2 * H + 90);
+        place(lb[L::GSDLbl], "GSD=" + densityValueText(gsd, g.AantalCijfers), 0.45 * W * (gsd + 1) / R, 0.2 * H + 90);
         p.marker(gmgsd, 0.1 * H + 60, kGreen);
         place(lb[L::GSDPercLbl0], valueAndUnit(g, gmgsd), p.X(gmgsd) - 60, 0.9 * H + 60);
         place(lb[L::GSDPercLbl1], "GM*GSD" + g.CR + "84.13%", p.X(gmgsd) + 30, H / 4 - 60);
@@ -308,7 +308,7 @@ DensityScene TekenVerdeling(GlobalBAS& g, double W, double H, const DensityLabel
     case DensityPictureKind::Test: {
         hide(lb, {L::AMuLbl0, L::AMuLbl1, L::GSDLbl, L::GSDPercLbl0, L::GSDPercLbl1, L::UCLLbl0, L::UCLLbl1,
                   L::UCLLbl2, L::UCLLbl3});
-        p.marker(g.UTL, 0.1 * H + 60, kLimitOfMeanColour);
+        p.marker(g.UTL, 0.1 * H + 60, kUtlAndUclColour);
         place(lb[L::UTLLbl0], valueAndUnit(g, g.UTL), p.X(g.UTL), 0.2 * H + 300);
         place(lb[L::UTLLbl1], "UTL" + U + " %", p.X(g.UTL), 0.2 * H + 60);
         p.marker(h, 0.1 * H + 60, kOelvColour);
@@ -345,11 +345,11 @@ DensityScene TekenVerdeling(GlobalBAS& g, double W, double H, const DensityLabel
         place(lb[L::TvmValLbl0], valueAndUnit(g, h, 4), p.X(h) + 30, 0.9 * H + 90);
         place(lb[L::TvmValLbl1], "A(AM>H)=" + g.CR + densityPercentText(g.PercEx) + "%", p.X(h) + 30,
               0.3 * H + 90);
-        p.marker(ucl, 0.1 * H + 60, kLimitOfMeanColour);
+        p.marker(ucl, 0.1 * H + 60, kUtlAndUclColour);
         place(lb[L::UCLLbl0], valueAndUnit(g, ucl), p.X(ucl) + 30, 0.2 * H + 300);
         place(lb[L::UCLLbl1], "UCL" + D + "%", p.X(ucl) + 30, 0.2 * H + 90);
         const double lower = g.AMu * g.AMu / ucl;
-        p.marker(lower, 0.1 * H + 60, kLimitOfMeanColour);
+        p.marker(lower, 0.1 * H + 60, kUtlAndUclColour);
         place(lb[L::UCLLbl2], valueAndUnit(g, lower), p.X(lower) + 30, 0.2 * H + 300, DensityAnchor::Right);
         place(lb[L::UCLLbl3], "UCL" + densityPercentText(100 - g.DeltaD) + "%", p.X(lower) + 30, 0.2 * H + 90,
               DensityAnchor::Right);

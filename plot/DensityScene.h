@@ -125,9 +125,9 @@ DensityScene TekenVerdeling(GlobalBAS& g, double width, double height, const Den
 // lnR > lnR0. More than kDensityMaxPoints points are spread evenly over the same span.
 std::vector<DensityPoint> densityCurvePoints(double s, double lnR0, double lnR, double width, double height);
 
-// The text of a number on the picture: its display pattern without leading blanks, cut to
-// `places` characters, the formatted number trimmed. A cut that ends inside an exponent keeps
+// The text of a number on the picture: its display pattern at the display precision
+// `aantalCijfers` without leading blanks, cut to `places` characters, the formatted number trimmed. A cut that ends inside an exponent keeps
 // the whole exponent so the number reads right.
-std::string densityValueText(double v, std::size_t places = 6);
+std::string densityValueText(double v, int aantalCijfers, std::size_t places = 6);
 // A percentage as "##.0#": ".5", "95.0".
 std::string densityPercentText(double v);

@@ -260,8 +260,7 @@ TEST(DensityScene, MeanContextLandAndJahr) {
     for (const char* method : {"Ex", "Ap"}) {
         SCOPED_TRACE(method);
         GlobalBAS g = dataSet(1, 2);
-        const int digits = G.AantalCijfers;
-        G.AantalCijfers = 3;  // the display pattern reads the program's block
+        g.AantalCijfers = 3;  // the display precision of the block drawn
         asMean(g, 2.345, 1.8, method, 95);
         const double amu = 1.2363121949821392;  // Finney's mean of GM 1, GSD 2, Df 9 (fixture script)
         const DensityScene sc = draw(g);
@@ -286,13 +285,10 @@ TEST(DensityScene, MeanContextLandAndJahr) {
         ASSERT_EQ(sc.lines.size(), 7u);
         const auto conc = [&](const DensityLine& ln) { return (ln.x1 - 60) / (0.9 * kW) * sc.rangeRatio * g.GM; };
         EXPECT_NEAR(std::log(conc(sc.lines[5])) + std::log(conc(sc.lines[6])), 2 * std::log(amu), 1e-12);
-        G.AantalCijfers = digits;
     }
 }
 
 TEST(DensityScene, TextFormats) {
-    GlobalBAS saved = G;
-    G.AantalCijfers = 3;
     struct Case {
         double v;
         size_t places;
@@ -303,12 +299,33 @@ TEST(DensityScene, TextFormats) {
         {0.05, 6, "0.05"},        {0.0123456, 6, "0.0123"}, {3, 6, "3"},      {123456.7, 6, "123456.7"},
         {1.5e10, 6, "1.5E+10"},   {2.5e-12, 6, "2.5E-12"},
     };
-    for (const auto& c : cases) EXPECT_EQ(densityValueText(c.v, c.places), c.text) << c.v;
-    G = saved;
+    for (const auto& c : cases) EXPECT_EQ(densityValueText(c.v, 3, c.places), c.text) << c.v;
     EXPECT_EQ(densityPercentText(0.5), ".5");
     EXPECT_EQ(densityPercentText(95), "95.0");
     EXPECT_EQ(densityPercentText(4.125), "4.13");
     EXPECT_EQ(densityPercentText(99.99), "99.99");
+}
+
+// The number texts follow the display precision of the block drawn, whatever the program's own
+// block holds.
+TEST(DensityScene, NumberTextsUseThePrecisionOfTheBlockDrawn) {
+    const int saved = G.AantalCijfers;
+    struct Case {
+        int blockDigits;
+        const char* amu;  // Finney's mean of GM 1, GSD 2, Df 9 is 1.23631 (fixture script)
+    };
+    const Case cases[] = {{0, "1.2\rmg/m3"}, {4, "1.2363\rmg/m3"}};
+    for (const auto& c : cases) {
+        for (int programDigits : {0, 4}) {
+            SCOPED_TRACE(testing::Message() << "block " << c.blockDigits << ", program " << programDigits);
+            G.AantalCijfers = programDigits;
+            GlobalBAS g = dataSet(1, 2);
+            g.AantalCijfers = c.blockDigits;
+            const DensityScene sc = draw(g);
+            EXPECT_EQ(sc.labels[L::AMuLbl0].text, c.amu);
+        }
+    }
+    G.AantalCijfers = saved;
 }
 
 // A context whose result does not belong to the data, or that is none of the three, draws the
