@@ -22,6 +22,8 @@ constexpr DensityRgb kOelvColour{100, 100, 100};
 
 // The largest ln(UCL) whose UCL the mean window still shows as a number.
 constexpr double kLargestLnUCL = 701;
+// A tolerance limit past 1E+300 is where the limit search gave up (overflow), no number to draw.
+constexpr double kLargestUTL = 1E+300;
 
 bool positiveFinite(double v) { return std::isfinite(v) && v > 0; }
 
@@ -56,24 +58,29 @@ Range rangeAround(double gm, double h, double t, const char* tText) {
 class Painter {
 public:
     Painter(DensityScene& scene, double w, double h, double gm, double ratio)
-        : scene_(scene), w_(w), h_(h), gm_(gm), ratio_(ratio) {}
+        : scene_(scene), w_(w), h_(h), xmax_(gm * ratio) {}
 
-    double X(double v) const { return 0.9 * w_ * v / gm_ / ratio_ + 60; }
+    // X(v) = 0.9 W v / GM / R + 60, taken as v / (GM R) so that no intermediate overflows.
+    double X(double v) const { return 0.9 * w_ * (v / xmax_) + 60; }
     double yAxis() const { return 0.9 * h_ + 60; }
 
-    // A marker from height `top` down to the x axis at concentration v; none at a position that
-    // cannot be drawn.
-    void marker(double v, double top, DensityRgb colour) {
+    // A marker from height `top` down to the x axis at concentration v. A concentration beyond
+    // the picture's edges gets no line (it would not be seen): false.
+    bool marker(double v, double top, DensityRgb colour) {
         const double x = X(v);
-        if (std::isfinite(x)) scene_.lines.push_back({x, top, x, yAxis(), colour, false});
+        if (!inside(x)) return false;
+        scene_.lines.push_back({x, top, x, yAxis(), colour, false});
+        return true;
     }
-    void line(double x1, double y1, double x2, double y2, DensityRgb colour, bool foreground = false) {
-        if (std::isfinite(x1) && std::isfinite(x2)) scene_.lines.push_back({x1, y1, x2, y2, colour, foreground});
+    void line(double x1, double y1, double x2, double y2, DensityRgb colour) {
+        if (inside(x1) && inside(x2)) scene_.lines.push_back({x1, y1, x2, y2, colour, false});
     }
 
 private:
+    bool inside(double x) const { return x >= 0 && x <= w_; }
+
     DensityScene& scene_;
-    double w_, h_, gm_, ratio_;
+    double w_, h_, xmax_;
 };
 
 void place(DensityLabel& l, const std::string& text, double x, double top,
@@ -87,6 +94,11 @@ void place(DensityLabel& l, const std::string& text, double x, double top,
 
 void hide(DensityLabels& labels, std::initializer_list<DensityLabelId> ids) {
     for (DensityLabelId id : ids) labels[id].visible = false;
+}
+
+// The labels of a marker that got no line are not shown either.
+void hideUnless(bool markerDrawn, DensityLabels& labels, std::initializer_list<DensityLabelId> ids) {
+    if (!markerDrawn) hide(labels, ids);
 }
 
 void centreTitle(DensityLabels& labels, double w, const std::string& text) {
@@ -248,7 +260,7 @@ DensityScene TekenVerdeling(GlobalBAS& g, double W, double H, const DensityLabel
     scene.kind = DensityPictureKind::Descriptive;
     double ucl = 0;
     if (scene.context == DensityContext::Test && stampIsCurrent(g.TestStamp, g) && isTestMethod(g.Methode) &&
-        positiveFinite(g.UTL) && positiveFinite(h)) {
+        positiveFinite(g.UTL) && g.UTL <= kLargestUTL && positiveFinite(h)) {
         range = rangeAround(gm, h, g.UTL, "2 * UTL");
         scene.kind = DensityPictureKind::Test;
     } else if (scene.context == DensityContext::Mean && stampIsCurrent(g.MeanStamp, g) &&
@@ -281,9 +293,10 @@ DensityScene TekenVerdeling(GlobalBAS& g, double W, double H, const DensityLabel
     // 9. GM marker.
     Painter p(scene, W, H, gm, R);
     const double xGM = p.X(gm);
-    p.marker(gm, 0.1 * H + 60, kRed);
+    const bool gmDrawn = p.marker(gm, 0.1 * H + 60, kRed);
     place(lb[L::GMLbl0], valueAndUnit(g, gm), xGM - 60, 0.9 * H + 90);
     place(lb[L::GMLbl1], "GM=" + g.CR + "50%", xGM + 30, 0.1 * H + 90, DensityAnchor::Right);
+    hideUnless(gmDrawn, lb, {L::GMLbl0, L::GMLbl1});
 
     // 10. Context markers and texts.
     const std::string U = densityPercentText(g.AlphaU), D = densityPercentText(g.DeltaD);
@@ -297,24 +310,28 @@ DensityScene TekenVerdeling(GlobalBAS& g, double W, double H, const DensityLabel
         const double gmgsd = gm * gsd;
         p.line(xGM, top, p.X(gmgsd), top, kGreen);
         place(lb[L::GSDLbl], "GSD=" + densityValueText(gsd, g.AantalCijfers), 0.45 * W * (gsd + 1) / R, 0.2 * H + 90);
-        p.marker(gmgsd, 0.1 * H + 60, kGreen);
+        const bool gmgsdDrawn = p.marker(gmgsd, 0.1 * H + 60, kGreen);
         place(lb[L::GSDPercLbl0], valueAndUnit(g, gmgsd), p.X(gmgsd) - 60, 0.9 * H + 60);
         place(lb[L::GSDPercLbl1], "GM*GSD" + g.CR + "84.13%", p.X(gmgsd) + 30, H / 4 - 60);
-        p.marker(g.AMu, 0.4 * H + 60, kAMuColour);
+        hideUnless(gmgsdDrawn, lb, {L::GSDPercLbl0, L::GSDPercLbl1});
+        const bool amuDrawn = p.marker(g.AMu, 0.4 * H + 60, kAMuColour);
         place(lb[L::AMuLbl0], valueAndUnit(g, g.AMu), p.X(g.AMu) + 30, 0.9 * H - 480);
         place(lb[L::AMuLbl1], "AMu", p.X(g.AMu) + 30, 2 * H / 3 - 60);
+        hideUnless(amuDrawn, lb, {L::AMuLbl0, L::AMuLbl1});
         break;
     }
     case DensityPictureKind::Test: {
         hide(lb, {L::AMuLbl0, L::AMuLbl1, L::GSDLbl, L::GSDPercLbl0, L::GSDPercLbl1, L::UCLLbl0, L::UCLLbl1,
                   L::UCLLbl2, L::UCLLbl3});
-        p.marker(g.UTL, 0.1 * H + 60, kUtlAndUclColour);
+        const bool utlDrawn = p.marker(g.UTL, 0.1 * H + 60, kUtlAndUclColour);
         place(lb[L::UTLLbl0], valueAndUnit(g, g.UTL), p.X(g.UTL), 0.2 * H + 300);
         place(lb[L::UTLLbl1], "UTL" + U + " %", p.X(g.UTL), 0.2 * H + 60);
-        p.marker(h, 0.1 * H + 60, kOelvColour);
+        hideUnless(utlDrawn, lb, {L::UTLLbl0, L::UTLLbl1});
+        const bool limitDrawn = p.marker(h, 0.1 * H + 60, kOelvColour);
         place(lb[L::TvmValLbl0], valueAndUnit(g, h), p.X(h) + 30, 0.9 * H + 90);
         place(lb[L::TvmValLbl1], "A(C>H)=" + g.CR + densityPercentText(g.PercEx) + " %", p.X(h) + 30,
               0.3 * H + 90);
+        hideUnless(limitDrawn, lb, {L::TvmValLbl0, L::TvmValLbl1});
         g.Melding = LoadResString(2510) + ofName;
         std::string number, method, tooltip;
         if (g.Methode == "Le") {
@@ -338,21 +355,25 @@ DensityScene TekenVerdeling(GlobalBAS& g, double W, double H, const DensityLabel
     }
     case DensityPictureKind::Mean: {
         hide(lb, {L::GSDPercLbl0, L::GSDPercLbl1, L::GSDLbl, L::UTLLbl0, L::UTLLbl1});
-        p.marker(g.AMu, 0.1 * H + 60, kAMuColour);
+        const bool amuDrawn = p.marker(g.AMu, 0.1 * H + 60, kAMuColour);
         place(lb[L::AMuLbl0], g.CR + "AMu", p.X(g.AMu) + 30, 0.1 * H + 90);
         place(lb[L::AMuLbl1], valueAndUnit(g, g.AMu), p.X(g.AMu) + 30, 0.9 * H + 90);
-        p.marker(h, 0.1 * H + 60, kOelvColour);
+        hideUnless(amuDrawn, lb, {L::AMuLbl0, L::AMuLbl1});
+        const bool limitDrawn = p.marker(h, 0.1 * H + 60, kOelvColour);
         place(lb[L::TvmValLbl0], valueAndUnit(g, h, 4), p.X(h) + 30, 0.9 * H + 90);
         place(lb[L::TvmValLbl1], "A(AM>H)=" + g.CR + densityPercentText(g.PercEx) + "%", p.X(h) + 30,
               0.3 * H + 90);
-        p.marker(ucl, 0.1 * H + 60, kUtlAndUclColour);
+        hideUnless(limitDrawn, lb, {L::TvmValLbl0, L::TvmValLbl1});
+        const bool uclDrawn = p.marker(ucl, 0.1 * H + 60, kUtlAndUclColour);
         place(lb[L::UCLLbl0], valueAndUnit(g, ucl), p.X(ucl) + 30, 0.2 * H + 300);
         place(lb[L::UCLLbl1], "UCL" + D + "%", p.X(ucl) + 30, 0.2 * H + 90);
+        hideUnless(uclDrawn, lb, {L::UCLLbl0, L::UCLLbl1});
         const double lower = g.AMu * g.AMu / ucl;
-        p.marker(lower, 0.1 * H + 60, kUtlAndUclColour);
+        const bool lowerDrawn = p.marker(lower, 0.1 * H + 60, kUtlAndUclColour);
         place(lb[L::UCLLbl2], valueAndUnit(g, lower), p.X(lower) + 30, 0.2 * H + 300, DensityAnchor::Right);
         place(lb[L::UCLLbl3], "UCL" + densityPercentText(100 - g.DeltaD) + "%", p.X(lower) + 30, 0.2 * H + 90,
               DensityAnchor::Right);
+        hideUnless(lowerDrawn, lb, {L::UCLLbl2, L::UCLLbl3});
         lb[L::UTLLbl0].tooltip.clear();
         lb[L::UTLLbl1].tooltip.clear();
         g.Melding = LoadResString(2510) + ofName;

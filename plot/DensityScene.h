@@ -115,8 +115,11 @@ constexpr DensityRgb kDensityPointColour{0, 0, 255};
 // LnGSD := ln GSD;
 // Hulp2 := R and Hulp3 := the density maximum while drawing; Melding := the last text built
 // (the title). The test and mean contexts draw their markers only while their result belongs to
-// the data (TestStamp / MeanStamp current, a method of that window in Methode, the values finite);
-// otherwise, and for any other window, the descriptive picture is drawn.
+// the data (TestStamp / MeanStamp current, a method of that window in Methode, the values finite,
+// a tolerance limit not past the limit search's overflow mark 1E+300); otherwise, and for any
+// other window, the descriptive picture is drawn. A marker whose concentration lies beyond the
+// picture's edges gets no line and its labels are hidden, so every coordinate of the scene is
+// finite and inside the picture.
 DensityScene TekenVerdeling(GlobalBAS& g, double width, double height, const DensityLabels& previous,
                             const DensityClock& now);
 
@@ -126,8 +129,8 @@ DensityScene TekenVerdeling(GlobalBAS& g, double width, double height, const Den
 std::vector<DensityPoint> densityCurvePoints(double s, double lnR0, double lnR, double width, double height);
 
 // The text of a number on the picture: its display pattern at the display precision
-// `aantalCijfers` without leading blanks, cut to `places` characters, the formatted number trimmed. A cut that ends inside an exponent keeps
-// the whole exponent so the number reads right.
+// `aantalCijfers` without leading blanks, cut to `places` characters, the formatted number
+// trimmed. A cut that ends inside an exponent keeps the whole exponent so the number reads right.
 std::string densityValueText(double v, int aantalCijfers, std::size_t places = 6);
 // A percentage as "##.0#": ".5", "95.0".
 std::string densityPercentText(double v);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -149,10 +150,15 @@ TEST(DensityScene, MatchesALiteralRunOfTheDrawingLoop) {
                 if (sc.points[k].y < sc.points[peak].y) peak = k;
             EXPECT_EQ(peak, c.peak);
         }
-        // Axes first, then the GM line and the context's lines in drawing order.
-        ASSERT_EQ(sc.lines.size(), 2 + c.markers.size());
-        for (size_t k = 0; k < c.markers.size(); ++k) {
-            const DensityLine& ln = sc.lines[2 + k];
+        // Axes first, then the GM line and the context's lines in drawing order; a marker beyond
+        // the picture's edge (a limit far above the axis) is not drawn.
+        std::vector<size_t> drawn;
+        for (size_t k = 0; k < c.markers.size(); ++k)
+            if (c.markers[k] >= 0 && c.markers[k] <= c.w) drawn.push_back(k);
+        ASSERT_EQ(sc.lines.size(), 2 + drawn.size());
+        for (size_t j = 0; j < drawn.size(); ++j) {
+            const size_t k = drawn[j];
+            const DensityLine& ln = sc.lines[2 + j];
             const double x = (c.context == "D" && k == 1) ? ln.x2 : ln.x1;  // the GSD span ends at GM x GSD
             EXPECT_NEAR(x, c.markers[k], 1e-7) << "marker " << k;
         }
@@ -440,6 +446,112 @@ TEST(DensityScene, CurveLoopGuardsEndAtOnceWithABoundedRow) {
     EXPECT_EQ(draw(wide).points.size(), 706u);
     GlobalBAS narrow = dataSet(1, 1.001);
     EXPECT_EQ(draw(narrow).points.size(), 41267u);
+}
+
+// The data blocks the windows accept, drawn at random in every context with results anywhere in
+// (and beyond) the range of numbers: extreme GM, GSD, M, limit, U and D, tolerance limits from
+// below 1E-300 to the overflow mark past 1E+300, confidence limits up to the largest the mean
+// window shows as a number.
+GlobalBAS extremeBlock(std::mt19937_64& rng) {
+    const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    const auto logUniform = [&](double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); };
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    GlobalBAS g = dataSet(logUniform(1e-4, 1e4), logUniform(1.001, 1000));
+    if (pick(8) == 0) g.GSD = pick(2) ? 1.001 : 1000;
+    g.M = 2 + pick(1999);
+    g.Df = g.M - 1;
+    g.AantalCijfers = pick(5);
+    g.AlphaU = uniform(0.01, 99.99);
+    g.DeltaD = uniform(0.01, 99.99);
+    const double limit = logUniform(1e-10, 1e10);
+    const double percEx = pick(4) == 0 ? 0 : uniform(0, 100);
+    switch (pick(3)) {
+    case 0: g.VensterNaam = LoadResString(82 + 2 * pick(3)); break;
+    case 1: {
+        static const char* const methods[] = {"Le", "Wi", "Tu"};
+        const double utls[] = {1E+303, 1E+300 * g.GSD, 1E+300, 1E-300, 5E-324};
+        const double utl = pick(4) == 0 ? utls[pick(5)] : std::exp(uniform(-700, 700));
+        asTest(g, limit, utl, methods[pick(3)], percEx);
+        break;
+    }
+    default: {
+        asMean(g, limit, 1, pick(2) ? "Ex" : "Ap", percEx);
+        g.LnUCL = pick(4) == 0 ? (pick(2) ? 701.0 : -700.0) : uniform(-700, 701);
+        g.MeanStamp = stampOf(g);
+        break;
+    }
+    }
+    return g;
+}
+
+bool insidePicture(double x, double y) { return x >= 0 && x <= kW && y >= 0 && y <= kH; }
+
+// An overflowed tolerance limit of EN 689 (the search passed 1E+300 and kept that trial value) is
+// no number to draw: the picture is the descriptive one. Both inputs below end the search so.
+TEST(DensityScene, AnOverflowedToleranceLimitDrawsTheDescriptivePicture) {
+    struct Case {
+        double gm, gsd, limit, u, d, utl;
+    };
+    const double gm2 = 0.00032425845741177725, gsd2 = 9.798354916953592;
+    const Case cases[] = {
+        {1, 1000, 4, 99.99, 99.99, 1E+303},
+        // The first trial past 1E+300: GM x GSD^307.
+        {gm2, gsd2, 0.019668571924617337, 68.297808456341869, 99.99, gm2 * std::pow(gsd2, 307)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utl);
+        ASSERT_GT(c.utl, 1E+300);
+        GlobalBAS g = dataSet(c.gm, c.gsd);
+        g.M = 2;
+        g.Df = 1;
+        g.AlphaU = c.u;
+        g.DeltaD = c.d;
+        asTest(g, c.limit, c.utl, "Tu", 0.01);
+        const DensityScene sc = draw(g);
+        EXPECT_EQ(sc.kind, DensityPictureKind::Descriptive);
+        EXPECT_DOUBLE_EQ(sc.rangeRatio, 1.5 * c.gsd);
+        EXPECT_EQ(sc.labels[L::XasLbl2].text, "1.5*GM*GSD");
+        EXPECT_FALSE(sc.labels[L::UTLLbl0].visible);
+        EXPECT_FALSE(sc.labels[L::UTLLbl1].visible);
+        EXPECT_FALSE(sc.points.empty());
+    }
+    // The largest limit the search returns as a number is still drawn.
+    GlobalBAS g = dataSet(1e-4, 1000);
+    asTest(g, 4, 1E+300, "Tu");
+    const DensityScene sc = draw(g);
+    EXPECT_EQ(sc.kind, DensityPictureKind::Test);
+    EXPECT_EQ(sc.labels[L::XasLbl1].text, "2.0E+300\rmg/m3");
+    EXPECT_TRUE(sc.labels[L::UTLLbl0].visible);
+}
+
+// Every stroke, point and shown label of every accepted data block lies inside the picture.
+TEST(DensityScene, EveryCoordinateIsFiniteAndInsideThePicture) {
+    std::mt19937_64 rng(20261219);
+    std::map<DensityPictureKind, int> kinds;
+    for (int i = 0; i < 3000; ++i) {
+        GlobalBAS g = extremeBlock(rng);
+        SCOPED_TRACE(testing::Message() << "block " << i << ": GM " << g.GM << " GSD " << g.GSD << " M " << g.M
+                                        << " limit " << valueOrZero(g.TvmVal) << " UTL " << g.UTL << " lnUCL "
+                                        << g.LnUCL << " " << g.VensterNaam);
+        const DensityScene sc = draw(g);
+        ++kinds[sc.kind];
+        for (const DensityLine& l : sc.lines) {
+            ASSERT_TRUE(insidePicture(l.x1, l.y1) && insidePicture(l.x2, l.y2))
+                << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+        }
+        ASSERT_LE(sc.points.size(), kDensityMaxPoints);
+        for (const DensityPoint& pt : sc.points) ASSERT_TRUE(insidePicture(pt.x, pt.y)) << pt.x << "," << pt.y;
+        for (const DensityLabel& l : sc.labels.items) {
+            if (!l.visible) continue;
+            ASSERT_TRUE(std::isfinite(l.x) && std::isfinite(l.top)) << l.name;
+            ASSERT_TRUE(insidePicture(l.x, l.top) || (l.anchor == DensityAnchor::Right && l.x <= kW + 30))
+                << l.name << " at " << l.x << "," << l.top;
+        }
+    }
+    // Each kind of picture was drawn often.
+    EXPECT_GT(kinds[DensityPictureKind::Test], 300);
+    EXPECT_GT(kinds[DensityPictureKind::Mean], 300);
+    EXPECT_GT(kinds[DensityPictureKind::Descriptive], 900);
 }
 
 // The mean marker belongs to the data on screen: a mean never computed (0) or left by an earlier
