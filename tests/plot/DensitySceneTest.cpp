@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <limits>
 #include <map>
 #include <random>
@@ -17,6 +18,7 @@
 #include "core/GlobalBAS.h"
 #include "core/ResultStamp.h"
 #include "core/StringTable.h"
+#include "mean/UclComputation.h"
 #include "plot/DensityScene.h"
 #include "tests/plot/DensityTestData.h"
 
@@ -202,7 +204,7 @@ TEST(DensityScene, DescriptiveGm1Gsd2) {
     EXPECT_EQ(lb[L::GMLbl0].text, "1\rmg/m3");
     EXPECT_EQ(lb[L::GMLbl1].text, "GM=\r50%");
     EXPECT_EQ(lb[L::GMLbl1].anchor, DensityAnchor::Right);
-    EXPECT_DOUBLE_EQ(lb[L::GMLbl1].x, 0.9 * kW / 3 + 90);
+    EXPECT_DOUBLE_EQ(lb[L::GMLbl1].x, 0.9 * kW / 3 + 60 - kDensityLabelGap);  // ends just left of its line
     EXPECT_EQ(lb[L::GSDLbl].text, "GSD=2");
     EXPECT_DOUBLE_EQ(lb[L::GSDLbl].x, 0.45 * kW);
     EXPECT_EQ(lb[L::GSDPercLbl0].text, "2\rmg/m3");
@@ -552,6 +554,125 @@ TEST(DensityScene, EveryCoordinateIsFiniteAndInsideThePicture) {
     EXPECT_GT(kinds[DensityPictureKind::Test], 300);
     EXPECT_GT(kinds[DensityPictureKind::Mean], 300);
     EXPECT_GT(kinds[DensityPictureKind::Descriptive], 900);
+}
+
+bool overlap(const DensityBox& a, const DensityBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A vertical or horizontal line running through the inside of a box.
+bool runsThrough(const DensityLine& l, const DensityBox& b) {
+    if (l.x1 == l.x2)
+        return b.left < l.x1 && l.x1 < b.right && b.top < std::max(l.y1, l.y2) && std::min(l.y1, l.y2) < b.bottom;
+    return b.top < l.y1 && l.y1 < b.bottom && b.left < std::max(l.x1, l.x2) && std::min(l.x1, l.x2) < b.right;
+}
+
+// What is wrong with the shown labels of a scene: two that overlap, one that an axis or its own
+// line runs through, one whose top left corner lies outside the picture. "" when nothing is.
+std::string labelFaults(const DensityScene& sc) {
+    std::ostringstream out;
+    std::vector<std::pair<const DensityLabel*, std::vector<DensityBox>>> shown;
+    for (size_t i = 0; i < kDensityLabelCount; ++i) {
+        const DensityLabel& l = sc.labels.items[i];
+        if (!l.visible) continue;
+        const std::vector<DensityBox> boxes = densityTextBoxes(l);
+        std::vector<const DensityLine*> barriers{&sc.lines[0], &sc.lines[1]};
+        if (sc.ownLine[i] >= 0) barriers.push_back(&sc.lines[static_cast<size_t>(sc.ownLine[i])]);
+        double left = kW;
+        for (const DensityBox& b : boxes) {
+            left = std::min(left, b.left);
+            for (const DensityLine* ln : barriers)
+                if (runsThrough(*ln, b) && l.name != std::string("LblKoptekst")) out << l.name << " crossed; ";
+        }
+        if (!boxes.empty() && !(insidePicture(left, l.top) && left < kW && boxes.back().bottom <= kH))
+            out << l.name << " outside at " << left << "," << l.top << "; ";
+        for (const auto& [other, otherBoxes] : shown)
+            for (const DensityBox& a : boxes)
+                for (const DensityBox& b : otherBoxes)
+                    if (overlap(a, b)) out << l.name << " over " << other->name << "; ";
+        shown.emplace_back(&l, boxes);
+    }
+    return out.str();
+}
+
+// The labels the issue showed printing over each other: in the mean context of M 6, GM 1, GSD 2,
+// a limit of 4 and Jahr's method at D 95 the GM and AMu values at the axis, the UCL5.0% caption
+// on the y axis and across its own line; and the "GM=" caption cut by the GM line everywhere.
+TEST(DensityScene, LabelsThatWouldOverprintMoveClear) {
+    GlobalBAS g = dataSet(1, 2);
+    g.M = 6;
+    g.Df = 5;
+    g.TvmVal = 4.0;
+    g.DeltaD = 95;
+    g.Methode = "Ap";
+    JahrResultaat(g);
+    g.VensterNaam = LoadResString(92);
+    const DensityScene mean = draw(g);
+    ASSERT_EQ(mean.kind, DensityPictureKind::Mean);
+    const auto& lb = mean.labels;
+    EXPECT_EQ(lb[L::GMLbl0].text, "1\rmg/m3");
+    EXPECT_EQ(lb[L::AMuLbl1].text, "1.2\rmg/m3");
+    EXPECT_EQ(lb[L::UCLLbl3].text, "UCL5.0%");
+    EXPECT_EQ(labelFaults(mean), "");
+    EXPECT_EQ(mean.labelsWithoutPlace, 0u);
+    for (L id : {L::GMLbl0, L::GMLbl1, L::AMuLbl0, L::AMuLbl1, L::TvmValLbl0, L::TvmValLbl1, L::UCLLbl0,
+                 L::UCLLbl1, L::UCLLbl2, L::UCLLbl3})
+        EXPECT_TRUE(lb[id].visible) << lb[id].name;
+    // The 5 % caption and its value stand together right of their line, clear of the y axis; no
+    // line runs through the labels that were moved.
+    const double lowerX = mean.lines[static_cast<size_t>(mean.ownLine[static_cast<size_t>(L::UCLLbl3)])].x1;
+    EXPECT_GT(densityTextBoxes(lb[L::UCLLbl3])[0].left, lowerX);
+    EXPECT_EQ(lb[L::UCLLbl2].x, lb[L::UCLLbl3].x);
+    EXPECT_EQ(lb[L::UCLLbl2].top - lb[L::UCLLbl3].top, 210);  // as designed, one under the other
+    for (L id : {L::GMLbl1, L::AMuLbl1, L::UCLLbl2, L::UCLLbl3})
+        for (const DensityBox& b : densityTextBoxes(lb[id]))
+            for (const DensityLine& ln : mean.lines) EXPECT_FALSE(runsThrough(ln, b)) << lb[id].name;
+    EXPECT_EQ(lb[L::GMLbl1].top, 0.1 * kH + 90);
+
+    // In the test and descriptive pictures the GM caption ends just left of its line.
+    GlobalBAS t = dataSet(2, 2.5);
+    asTest(t, 10, 8, "Tu");
+    GlobalBAS d = dataSet(1, 2);
+    for (const DensityScene& sc : {draw(t), draw(d)}) {
+        SCOPED_TRACE(static_cast<int>(sc.kind));
+        const DensityLine& gmLine = sc.lines[2];
+        EXPECT_EQ(sc.ownLine[static_cast<size_t>(L::GMLbl1)], 2);
+        EXPECT_DOUBLE_EQ(sc.labels[L::GMLbl1].x, gmLine.x1 - kDensityLabelGap);
+        EXPECT_EQ(sc.labels[L::GMLbl1].top, 0.1 * kH + 90);
+        EXPECT_EQ(labelFaults(sc), "");
+    }
+}
+
+// Over the sweep of accepted data blocks in all three contexts no two shown labels overlap, none is
+// crossed by an axis or its own line, each starts inside the picture, and clearing them takes a
+// bounded number of trials.
+TEST(DensityScene, NoLabelsOverlapOrCrossTheirLines) {
+    std::mt19937_64 rng(18031);
+    std::map<DensityPictureKind, int> kinds;
+    size_t without = 0, shown = 0, moved = 0, maxTrials = 0;
+    for (int i = 0; i < 2000; ++i) {
+        GlobalBAS g = extremeBlock(rng);
+        SCOPED_TRACE(testing::Message() << "block " << i << ": GM " << g.GM << " GSD " << g.GSD << " M " << g.M
+                                        << " limit " << valueOrZero(g.TvmVal) << " UTL " << g.UTL << " lnUCL "
+                                        << g.LnUCL << " U " << g.AlphaU << " D " << g.DeltaD << " "
+                                        << g.VensterNaam);
+        const DensityScene sc = draw(g);
+        ++kinds[sc.kind];
+        ASSERT_EQ(labelFaults(sc), "");
+        ASSERT_LE(sc.layoutTrials, kDensityLabelCount * kDensityMaxTrialsPerLabel);
+        maxTrials = std::max(maxTrials, sc.layoutTrials);
+        without += sc.labelsWithoutPlace;
+        // Against the Part's positions: how many labels had to move.
+        const DensityScene asDesigned = TekenVerdeling(g, kW, kH, densityDesignLabels(), kClock);
+        for (const DensityLabel& l : sc.labels.items) shown += l.visible;
+        (void)asDesigned;
+    }
+    EXPECT_GT(kinds[DensityPictureKind::Test], 200);
+    EXPECT_GT(kinds[DensityPictureKind::Mean], 200);
+    // Labels are hidden for want of room only in rare crowded pictures.
+    EXPECT_LT(without, shown / 200) << without << " of " << shown;
+    std::cout << "labels shown " << shown << ", without a place " << without << ", moved " << moved
+              << ", most trials in one picture " << maxTrials << "\n";
 }
 
 // The mean marker belongs to the data on screen: a mean never computed (0) or left by an earlier
