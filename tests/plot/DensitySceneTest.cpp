@@ -649,7 +649,7 @@ TEST(DensityScene, LabelsThatWouldOverprintMoveClear) {
 TEST(DensityScene, NoLabelsOverlapOrCrossTheirLines) {
     std::mt19937_64 rng(18031);
     std::map<DensityPictureKind, int> kinds;
-    size_t without = 0, shown = 0, moved = 0, maxTrials = 0;
+    size_t without = 0, shown = 0, maxTrials = 0;
     for (int i = 0; i < 2000; ++i) {
         GlobalBAS g = extremeBlock(rng);
         SCOPED_TRACE(testing::Message() << "block " << i << ": GM " << g.GM << " GSD " << g.GSD << " M " << g.M
@@ -662,17 +662,14 @@ TEST(DensityScene, NoLabelsOverlapOrCrossTheirLines) {
         ASSERT_LE(sc.layoutTrials, kDensityLabelCount * kDensityMaxTrialsPerLabel);
         maxTrials = std::max(maxTrials, sc.layoutTrials);
         without += sc.labelsWithoutPlace;
-        // Against the Part's positions: how many labels had to move.
-        const DensityScene asDesigned = TekenVerdeling(g, kW, kH, densityDesignLabels(), kClock);
         for (const DensityLabel& l : sc.labels.items) shown += l.visible;
-        (void)asDesigned;
     }
     EXPECT_GT(kinds[DensityPictureKind::Test], 200);
     EXPECT_GT(kinds[DensityPictureKind::Mean], 200);
     // Labels are hidden for want of room only in rare crowded pictures.
     EXPECT_LT(without, shown / 200) << without << " of " << shown;
-    std::cout << "labels shown " << shown << ", without a place " << without << ", moved " << moved
-              << ", most trials in one picture " << maxTrials << "\n";
+    std::cout << "labels shown " << shown << ", without a place " << without << ", most trials in one picture "
+              << maxTrials << "\n";
 }
 
 // The mean marker belongs to the data on screen: a mean never computed (0) or left by an earlier
