@@ -163,6 +163,9 @@ constexpr LayoutGroup kLayoutOrder[] = {
 // otherwise it may lie across another marker's line. The title stays where it is. A label with no
 // place is hidden.
 void clearLabels(DensityScene& scene, double W, double H) {
+    std::vector<const DensityLine*> allLines;
+    for (const DensityLine& l : scene.lines) allLines.push_back(&l);
+    const double xAxisY = scene.lines[0].y1;
     std::vector<DensityBox> placed;
     std::vector<double> dxs, dys;
     std::vector<std::pair<double, double>> shifts;
@@ -182,21 +185,18 @@ void clearLabels(DensityScene& scene, double W, double H) {
         std::vector<const DensityLine*> barriers{&scene.lines[0], &scene.lines[1]};
         const int own = scene.ownLine[static_cast<std::size_t>(members.front())];
         if (own >= 0) barriers.push_back(&scene.lines[static_cast<std::size_t>(own)]);
-        std::vector<const DensityLine*> allLines;
-        for (const DensityLine& l : scene.lines) allLines.push_back(&l);
 
         const DensityBox nominal = hull(boxes);
-        // The values under the x axis stay under it, the rest above it.
-        const double xAxisY = scene.lines[0].y1;
         const bool underAxis = nominal.top >= xAxisY;
         const auto fits = [&](double dx, double dy, bool clearOfEveryLine) {
             const DensityBox h = shifted(nominal, dx, dy);
             const bool moved = dx != 0 || dy != 0;
+            // At its own position a label may run past the right edge, as the design places some
+            // there; a moved one stays wholly inside, and on its side of the x axis (the values
+            // under it stay under it).
+            if (h.left < 0 || h.top < 0 || h.bottom > H || (moved ? h.right > W : h.left >= W)) return false;
             if (moved && (underAxis ? h.top < xAxisY : h.bottom > xAxisY)) return false;
             const std::vector<const DensityLine*>& lines = moved && clearOfEveryLine ? allLines : barriers;
-            // At its own position a label may run past the right edge, as the design places some
-            // there; a moved one stays wholly inside.
-            if (h.left < 0 || h.top < 0 || h.bottom > H || (moved ? h.right > W : h.left >= W)) return false;
             // A moved label keeps (half) the gap; at its own position it may touch a line.
             const double pad = moved ? kDensityLabelGap / 2 : 0;
             for (const DensityBox& b : boxes) {
@@ -401,7 +401,6 @@ DensityScene TekenVerdeling(GlobalBAS& g, double W, double H, const DensityLabel
                             const DensityClock& now) {
     DensityScene scene;
     scene.labels = previous;
-    scene.ownLine.fill(-1);
     DensityLabels& lb = scene.labels;
     scene.context = densityContextOf(g.VensterNaam);
 

@@ -129,7 +129,11 @@ struct DensityScene {
     std::vector<DensityPoint> points;                    // the density curve, separate blue points
     DensityLabels labels;
     // The marker line each label names (an index into lines), -1 for none.
-    std::array<int, kDensityLabelCount> ownLine{};
+    std::array<int, kDensityLabelCount> ownLine = [] {
+        std::array<int, kDensityLabelCount> none{};
+        none.fill(-1);
+        return none;
+    }();
     std::size_t layoutTrials = 0;                        // positions tried while clearing the labels
     std::size_t labelsWithoutPlace = 0;                  // labels hidden for want of a clear place
 };
