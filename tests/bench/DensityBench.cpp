@@ -11,7 +11,6 @@
 #include "core/GlobalBAS.h"
 #include "core/ResultStamp.h"
 #include "core/StringTable.h"
-#include "mean/UclComputation.h"
 #include "plot/DensityScene.h"
 #include "plot/VerdelingForm.h"
 #include "tests/plot/DensityTestData.h"
@@ -36,15 +35,7 @@ void load(int c) {
         G.LnUCL = std::log(1e56);
         G.MeanStamp = stampOf(G);
         break;
-    case CrowdedMean:
-        G.M = 6;
-        G.Df = 5;
-        G.TvmVal = 4.0;
-        G.DeltaD = 95;
-        G.Methode = "Ap";
-        JahrResultaat(G);
-        G.VensterNaam = LoadResString(92);
-        break;
+    case CrowdedMean: loadCrowdedMeanData(G); break;
     }
 }
 

@@ -18,7 +18,6 @@
 #include "core/GlobalBAS.h"
 #include "core/ResultStamp.h"
 #include "core/StringTable.h"
-#include "mean/UclComputation.h"
 #include "plot/DensityScene.h"
 #include "tests/plot/DensityTestData.h"
 
@@ -41,24 +40,6 @@ GlobalBAS dataSet(double gm, double gsd) {
     loadDensityData(g, gm, gsd);
     g.Naam = "  weld  ";  // the title trims it
     return g;
-}
-
-void asTest(GlobalBAS& g, double limit, double utl, const char* method = "Le", double percEx = 0.5) {
-    g.VensterNaam = LoadResString(90);
-    g.TvmVal = limit;
-    g.UTL = utl;
-    g.PercEx = percEx;
-    g.Methode = method;
-    g.TestStamp = stampOf(g);
-}
-
-void asMean(GlobalBAS& g, double limit, double ucl, const char* method = "Ex", double percEx = 12.25) {
-    g.VensterNaam = LoadResString(92);
-    g.TvmVal = limit;
-    g.LnUCL = std::log(ucl);
-    g.PercEx = percEx;
-    g.Methode = method;
-    g.MeanStamp = stampOf(g);
 }
 
 DensityScene draw(GlobalBAS& g) { return TekenVerdeling(g, kW, kH, densityDesignLabels(), kClock); }
@@ -125,8 +106,8 @@ TEST(DensityScene, MatchesALiteralRunOfTheDrawingLoop) {
         SCOPED_TRACE(c.name);
         GlobalBAS g = dataSet(c.gm, c.gsd);
         g.AMu = 7;  // a mean left by an earlier data set
-        if (c.context == "T") asTest(g, c.limit, c.t);
-        if (c.context == "M") asMean(g, c.limit, c.t);
+        if (c.context == "T") setTestResult(g, c.limit, c.t);
+        if (c.context == "M") setMeanResult(g, c.limit, c.t);
         const DensityScene sc = TekenVerdeling(g, c.w, c.h, densityDesignLabels(), kClock);
         EXPECT_EQ(sc.kind, c.context == "D"   ? DensityPictureKind::Descriptive
                            : c.context == "T" ? DensityPictureKind::Test
@@ -238,7 +219,7 @@ TEST(DensityScene, TestContextByMethod) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
         GlobalBAS g = dataSet(2, 2.5);
-        asTest(g, 10, 8, c.method, 0.5);
+        setTestResult(g, 10, 8, c.method, 0.5);
         const DensityScene sc = draw(g);
         ASSERT_EQ(sc.kind, DensityPictureKind::Test);
         const auto& lb = sc.labels;
@@ -269,7 +250,7 @@ TEST(DensityScene, MeanContextLandAndJahr) {
         SCOPED_TRACE(method);
         GlobalBAS g = dataSet(1, 2);
         g.AantalCijfers = 3;  // the display precision of the block drawn
-        asMean(g, 2.345, 1.8, method, 95);
+        setMeanResult(g, 2.345, 1.8, method, 95);
         const double amu = 1.2363121949821392;  // Finney's mean of GM 1, GSD 2, Df 9 (fixture script)
         const DensityScene sc = draw(g);
         ASSERT_EQ(sc.kind, DensityPictureKind::Mean);
@@ -346,19 +327,19 @@ TEST(DensityScene, ResultsOfOtherDataAreNotDrawn) {
     const Case cases[] = {
         {"no test run yet", [](GlobalBAS& g) { g.VensterNaam = LoadResString(90); g.Methode = "Le"; }},
         {"test stamp of another data set",
-         [](GlobalBAS& g) { asTest(g, 10, 8); g.GSD = 2.6; }},
-        {"test with a changed limit", [](GlobalBAS& g) { asTest(g, 10, 8); g.TvmVal = 11.0; }},
-        {"test window in its intro state", [](GlobalBAS& g) { asTest(g, 10, 8); g.Methode = ""; }},
-        {"test context after a mean method", [](GlobalBAS& g) { asTest(g, 10, 8); g.Methode = "Ap"; }},
-        {"UTL 0", [](GlobalBAS& g) { asTest(g, 10, 0); }},
-        {"UTL infinite", [](GlobalBAS& g) { asTest(g, 10, std::numeric_limits<double>::infinity()); }},
+         [](GlobalBAS& g) { setTestResult(g, 10, 8); g.GSD = 2.6; }},
+        {"test with a changed limit", [](GlobalBAS& g) { setTestResult(g, 10, 8); g.TvmVal = 11.0; }},
+        {"test window in its intro state", [](GlobalBAS& g) { setTestResult(g, 10, 8); g.Methode = ""; }},
+        {"test context after a mean method", [](GlobalBAS& g) { setTestResult(g, 10, 8); g.Methode = "Ap"; }},
+        {"UTL 0", [](GlobalBAS& g) { setTestResult(g, 10, 0); }},
+        {"UTL infinite", [](GlobalBAS& g) { setTestResult(g, 10, std::numeric_limits<double>::infinity()); }},
         {"no mean computed", [](GlobalBAS& g) { g.VensterNaam = LoadResString(92); g.Methode = "Ex"; }},
-        {"mean limit too large", [](GlobalBAS& g) { asMean(g, 10, 8); g.LnUCL = 702; g.MeanStamp = stampOf(g); }},
+        {"mean limit too large", [](GlobalBAS& g) { setMeanResult(g, 10, 8); g.LnUCL = 702; g.MeanStamp = stampOf(g); }},
         {"mean limit NaN",
-         [](GlobalBAS& g) { asMean(g, 10, 8); g.LnUCL = std::nan(""); g.MeanStamp = stampOf(g); }},
-        {"mean stamp after Close and a new file", [](GlobalBAS& g) { asMean(g, 10, 8); g.Naam = "other"; }},
-        {"limits window", [](GlobalBAS& g) { asMean(g, 10, 8); g.VensterNaam = LoadResString(100); }},
-        {"main window", [](GlobalBAS& g) { asTest(g, 10, 8); g.VensterNaam = LoadResString(80); }},
+         [](GlobalBAS& g) { setMeanResult(g, 10, 8); g.LnUCL = std::nan(""); g.MeanStamp = stampOf(g); }},
+        {"mean stamp after Close and a new file", [](GlobalBAS& g) { setMeanResult(g, 10, 8); g.Naam = "other"; }},
+        {"limits window", [](GlobalBAS& g) { setMeanResult(g, 10, 8); g.VensterNaam = LoadResString(100); }},
+        {"main window", [](GlobalBAS& g) { setTestResult(g, 10, 8); g.VensterNaam = LoadResString(80); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -388,7 +369,7 @@ TEST(DensityScene, NoUsableGmAndGsdDrawsAxesAndTitleOnly) {
         SCOPED_TRACE(testing::Message() << c.gm << " " << c.gsd);
         GlobalBAS g = dataSet(c.gm, c.gsd);
         g.Naam = "";
-        asTest(g, 10, 8);  // a result of the data set that was closed
+        setTestResult(g, 10, 8);  // a result of the data set that was closed
         DensityLabels previous = densityDesignLabels();
         previous[L::UTLLbl0].visible = true;
         previous[L::GMLbl0].visible = true;
@@ -426,7 +407,7 @@ TEST(DensityScene, CurveLoopGuardsEndAtOnceWithABoundedRow) {
     }
     {   // UCL / GM = 1e60: r0 = (UCL/GM)^-6 underflows to 0 in plain arithmetic.
         GlobalBAS g = dataSet(1e-4, 2);
-        asMean(g, 5, 1e56);
+        setMeanResult(g, 5, 1e56);
         const DensityScene sc = draw(g);
         ASSERT_EQ(sc.kind, DensityPictureKind::Mean);
         EXPECT_EQ(sc.labels[L::XasLbl2].text, "2 * UCL");
@@ -473,11 +454,11 @@ GlobalBAS extremeBlock(std::mt19937_64& rng) {
         static const char* const methods[] = {"Le", "Wi", "Tu"};
         const double utls[] = {1E+303, 1E+300 * g.GSD, 1E+300, 1E-300, 5E-324};
         const double utl = pick(4) == 0 ? utls[pick(5)] : std::exp(uniform(-700, 700));
-        asTest(g, limit, utl, methods[pick(3)], percEx);
+        setTestResult(g, limit, utl, methods[pick(3)], percEx);
         break;
     }
     default: {
-        asMean(g, limit, 1, pick(2) ? "Ex" : "Ap", percEx);
+        setMeanResult(g, limit, 1, pick(2) ? "Ex" : "Ap", percEx);
         g.LnUCL = pick(4) == 0 ? (pick(2) ? 701.0 : -700.0) : uniform(-700, 701);
         g.MeanStamp = stampOf(g);
         break;
@@ -508,7 +489,7 @@ TEST(DensityScene, AnOverflowedToleranceLimitDrawsTheDescriptivePicture) {
         g.Df = 1;
         g.AlphaU = c.u;
         g.DeltaD = c.d;
-        asTest(g, c.limit, c.utl, "Tu", 0.01);
+        setTestResult(g, c.limit, c.utl, "Tu", 0.01);
         const DensityScene sc = draw(g);
         EXPECT_EQ(sc.kind, DensityPictureKind::Descriptive);
         EXPECT_DOUBLE_EQ(sc.rangeRatio, 1.5 * c.gsd);
@@ -519,7 +500,7 @@ TEST(DensityScene, AnOverflowedToleranceLimitDrawsTheDescriptivePicture) {
     }
     // The largest limit the search returns as a number is still drawn.
     GlobalBAS g = dataSet(1e-4, 1000);
-    asTest(g, 4, 1E+300, "Tu");
+    setTestResult(g, 4, 1E+300, "Tu");
     const DensityScene sc = draw(g);
     EXPECT_EQ(sc.kind, DensityPictureKind::Test);
     EXPECT_EQ(sc.labels[L::XasLbl1].text, "2.0E+300\rmg/m3");
@@ -599,14 +580,8 @@ std::string labelFaults(const DensityScene& sc) {
 // a limit of 4 and Jahr's method at D 95 the GM and AMu values at the axis, the UCL5.0% caption
 // on the y axis and across its own line; and the "GM=" caption cut by the GM line everywhere.
 TEST(DensityScene, LabelsThatWouldOverprintMoveClear) {
-    GlobalBAS g = dataSet(1, 2);
-    g.M = 6;
-    g.Df = 5;
-    g.TvmVal = 4.0;
-    g.DeltaD = 95;
-    g.Methode = "Ap";
-    JahrResultaat(g);
-    g.VensterNaam = LoadResString(92);
+    GlobalBAS g;
+    loadCrowdedMeanData(g);
     const DensityScene mean = draw(g);
     ASSERT_EQ(mean.kind, DensityPictureKind::Mean);
     const auto& lb = mean.labels;
@@ -631,7 +606,7 @@ TEST(DensityScene, LabelsThatWouldOverprintMoveClear) {
 
     // In the test and descriptive pictures the GM caption ends just left of its line.
     GlobalBAS t = dataSet(2, 2.5);
-    asTest(t, 10, 8, "Tu");
+    setTestResult(t, 10, 8, "Tu");
     GlobalBAS d = dataSet(1, 2);
     for (const DensityScene& sc : {draw(t), draw(d)}) {
         SCOPED_TRACE(static_cast<int>(sc.kind));
@@ -687,7 +662,7 @@ TEST(DensityScene, UnbiasedMeanIsThatOfTheDataOnScreen) {
 
 TEST(DensityScene, LabelsNotTouchedKeepTheEarlierDrawing) {
     GlobalBAS g = dataSet(2, 2.5);
-    asTest(g, 10, 8, "Wi");
+    setTestResult(g, 10, 8, "Wi");
     const DensityScene test = draw(g);
     g.VensterNaam = LoadResString(84);
     const DensityScene desc = TekenVerdeling(g, kW, kH, test.labels, kClock);

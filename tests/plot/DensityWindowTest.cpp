@@ -20,7 +20,6 @@
 #include "core/ResultStamp.h"
 #include "core/StringTable.h"
 #include "data/DescriptForm.h"
-#include "mean/UclComputation.h"
 #include "platform/Twips.h"
 #include "tests/plot/DensityTestData.h"
 #include "plot/VerdelingForm.h"
@@ -173,40 +172,15 @@ TEST_F(DensityWindow, ShownLabelsLieInsideTheScenesEstimates) {
         {"descriptive", [] {}},
         {"descriptive GSD 1.05", [] { G.GSD = 1.05; }},
         {"descriptive GSD 900 in ug/m3", [] { G.GSD = 900; G.Dimensie = "\xC2\xB5g/m3"; }},
-        {"test Leidel, limit near UTL", [] {
-             G.VensterNaam = LoadResString(90);
-             G.UTL = 4.4;
-             G.PercEx = 12.5;
-             G.Methode = "Le";
-             G.TestStamp = stampOf(G);
-         }},
+        {"test Leidel, limit near UTL", [] { setTestResult(G, 5, 4.4, "Le", 12.5); }},
         {"test EN 689, large numbers", [] {
              G.GM = 2500;
              G.GSD = 3.3;
-             G.TvmVal = 9500.0;
              G.AantalCijfers = 4;
-             G.VensterNaam = LoadResString(90);
-             G.UTL = 123456.7;
-             G.PercEx = 99.99;
-             G.Methode = "Tu";
-             G.TestStamp = stampOf(G);
+             setTestResult(G, 9500, 123456.7, "Tu", 99.99);
          }},
-        {"mean Jahr, M 6", [] {
-             G.M = 6;
-             G.Df = 5;
-             G.TvmVal = 4.0;
-             G.DeltaD = 95;
-             G.Methode = "Ap";
-             JahrResultaat(G);
-             G.VensterNaam = LoadResString(92);
-         }},
-        {"mean Land", [] {
-             G.VensterNaam = LoadResString(92);
-             G.LnUCL = std::log(2.1);
-             G.PercEx = 0.5;
-             G.Methode = "Ex";
-             G.MeanStamp = stampOf(G);
-         }},
+        {"mean Jahr, M 6", [] { loadCrowdedMeanData(G); }},
+        {"mean Land", [] { setMeanResult(G, 5, 2.1, "Ex", 0.5); }},
     };
     const double pixel = twips::fromPixels(1);
     for (const auto& c : cases) {
