@@ -98,11 +98,11 @@ struct DensityClock {
 constexpr std::size_t kDensityMaxPoints = 100000;
 
 // What a label's text takes on the picture, estimated so that it covers the window's fonts at
-// 96 dpi: the labels' font (DejaVu Sans 9 pt) is at most 10 px a character on average over any
-// of the picture's texts ("GM=" 10 px, "mg/m3" 8.6 px, digits 7.6 px), the title's Arial (Liberation
-// Sans 9 pt) at most 6.7 px; a line is 14 px high in both.
+// 96 dpi: the labels' font (DejaVu Sans 9 pt) is at most 10 px a character on average over any of
+// the picture's texts ("GM=" 10 px, "mg/m3" 8.6 px, digits 7.6 px), the title's Arial (Liberation
+// Sans 9 pt) at most 6 px (its longest line 5.6 px); a line is 14 px high in both.
 constexpr double kDensityCharWidth = 150;       // twips a character, the labels' font
-constexpr double kDensityTitleCharWidth = 100;  // twips a character, the title's font
+constexpr double kDensityTitleCharWidth = 90;   // twips a character, the title's font
 constexpr double kDensityLineHeight = 210;      // twips a line of text
 // The least room left between a moved label and what it was moved clear of: one pixel.
 constexpr double kDensityLabelGap = 15;
