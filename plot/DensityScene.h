@@ -104,8 +104,8 @@ constexpr std::size_t kDensityMaxPoints = 100000;
 constexpr double kDensityCharWidth = 150;       // twips a character, the labels' font
 constexpr double kDensityTitleCharWidth = 90;   // twips a character, the title's font
 constexpr double kDensityLineHeight = 210;      // twips a line of text
-// The least room left between a moved label and what it was moved clear of: one pixel.
-constexpr double kDensityLabelGap = 15;
+// The least room left between a moved label and what it was moved clear of: two pixels.
+constexpr double kDensityLabelGap = 30;
 
 // A rectangle in twips of the picture box.
 struct DensityBox {
