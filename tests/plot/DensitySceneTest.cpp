@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <limits>
 #include <map>
 #include <random>
@@ -527,8 +526,10 @@ TEST(DensityScene, EveryCoordinateIsFiniteAndInsideThePicture) {
         for (const DensityLabel& l : sc.labels.items) {
             if (!l.visible) continue;
             ASSERT_TRUE(std::isfinite(l.x) && std::isfinite(l.top)) << l.name;
-            ASSERT_TRUE(insidePicture(l.x, l.top) || (l.anchor == DensityAnchor::Right && l.x <= kW + 30))
-                << l.name << " at " << l.x << "," << l.top;
+            // The top left corner, where the label's text starts.
+            double left = l.x;
+            for (const DensityBox& b : densityTextBoxes(l)) left = std::min(left, b.left);
+            ASSERT_TRUE(insidePicture(left, l.top)) << l.name << " at " << left << "," << l.top;
         }
     }
     // Each kind of picture was drawn often.
@@ -642,8 +643,8 @@ TEST(DensityScene, NoLabelsOverlapOrCrossTheirLines) {
     EXPECT_GT(kinds[DensityPictureKind::Mean], 200);
     // Labels are hidden for want of room only in rare crowded pictures.
     EXPECT_LT(without, shown / 200) << without << " of " << shown;
-    std::cout << "labels shown " << shown << ", without a place " << without << ", most trials in one picture "
-              << maxTrials << "\n";
+    RecordProperty("labelsShown", static_cast<int>(shown));
+    RecordProperty("mostLayoutTrials", static_cast<int>(maxTrials));
 }
 
 // The mean marker belongs to the data on screen: a mean never computed (0) or left by an earlier
