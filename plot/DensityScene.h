@@ -146,14 +146,14 @@ constexpr DensityRgb kDensityPointColour{0, 0, 255};
 // Effects on the block: AMu := FinneyGn(Df, GM, GSD) (also when it holds a mean of other data);
 // LnGSD := ln GSD;
 // Hulp2 := R and Hulp3 := the density maximum while drawing; Melding := the last text built
-// (the title). Labels keep their positions unless two would overlap or one would cross an axis or
-// its own line; such a label moves the least distance that clears it (one that finds no clear place
-// inside the picture is hidden). The test and mean contexts draw their markers only while their result belongs to
+// (the title). The test and mean contexts draw their markers only while their result belongs to
 // the data (TestStamp / MeanStamp current, a method of that window in Methode, the values finite,
 // a tolerance limit not past the limit search's overflow mark 1E+300); otherwise, and for any
 // other window, the descriptive picture is drawn. A marker whose concentration lies beyond the
 // picture's edges gets no line and its labels are hidden, so every coordinate of the scene is
-// finite and inside the picture.
+// finite and inside the picture. Labels keep their positions unless two would overlap or one
+// would cross an axis or its own line; such a label moves the least distance that clears it (one
+// that finds no clear place inside the picture is hidden).
 DensityScene TekenVerdeling(GlobalBAS& g, double width, double height, const DensityLabels& previous,
                             const DensityClock& now);
 

@@ -577,9 +577,9 @@ std::string labelFaults(const DensityScene& sc) {
     return out.str();
 }
 
-// The labels the issue showed printing over each other: in the mean context of M 6, GM 1, GSD 2,
-// a limit of 4 and Jahr's method at D 95 the GM and AMu values at the axis, the UCL5.0% caption
-// on the y axis and across its own line; and the "GM=" caption cut by the GM line everywhere.
+// Labels that printed over each other: in the mean context of M 6, GM 1, GSD 2, a limit of 4 and
+// Jahr's method at D 95 the GM and AMu values at the axis, the UCL5.0% caption on the y axis and
+// across its own line; and the "GM=" caption cut by the GM line in every context.
 TEST(DensityScene, LabelsThatWouldOverprintMoveClear) {
     GlobalBAS g;
     loadCrowdedMeanData(g);

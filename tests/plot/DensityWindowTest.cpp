@@ -171,7 +171,7 @@ TEST_F(DensityWindow, ShownLabelsLieInsideTheScenesEstimates) {
     const Case cases[] = {
         {"descriptive", [] {}},
         {"descriptive GSD 1.05", [] { G.GSD = 1.05; }},
-        {"descriptive GSD 900 in ug/m3", [] { G.GSD = 900; G.Dimensie = "\xC2\xB5g/m3"; }},
+        {"descriptive GSD 900 in micrograms", [] { G.GSD = 900; G.Dimensie = "\xC2\xB5g/m3"; }},
         {"test Leidel, limit near UTL", [] { setTestResult(G, 5, 4.4, "Le", 12.5); }},
         {"test EN 689, large numbers", [] {
              G.GM = 2500;
@@ -203,7 +203,8 @@ TEST_F(DensityWindow, ShownLabelsLieInsideTheScenesEstimates) {
             }
             // Empty lines have no box but take their height.
             est.top = d.top;
-            est.bottom = d.top + kDensityLineHeight * static_cast<double>(1 + std::count(d.text.begin(), d.text.end(), '\r'));
+            const auto lines = 1 + std::count(d.text.begin(), d.text.end(), '\r');
+            est.bottom = d.top + kDensityLineHeight * static_cast<double>(lines);
             const QRect r = l->geometry();  // pixels of the picture box
             EXPECT_GE(r.left() * pixel, est.left - pixel) << d.name;
             EXPECT_LE((r.right() + 1) * pixel, est.right + pixel) << d.name << " " << l->text().toStdString();
