@@ -1,6 +1,8 @@
 #include "plot/DensityScene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/DisplayPattern.h"
 #include "core/Estimators.h"
@@ -17,11 +19,13 @@ using L = DensityLabelId;
 constexpr DensityRgb kRed{255, 0, 0};
 constexpr DensityRgb kGreen{0, 255, 0};
 constexpr DensityRgb kAMuColour{0, 100, 100};
-constexpr DensityRgb kLimitOfMeanColour{100, 100, 0};  // UTL, UCL and AMu^2/UCL
+constexpr DensityRgb kUtlAndUclColour{100, 100, 0};  // the UTL, UCL and AMu^2/UCL lines
 constexpr DensityRgb kOelvColour{100, 100, 100};
 
 // The largest ln(UCL) whose UCL the mean window still shows as a number.
 constexpr double kLargestLnUCL = 701;
+// A tolerance limit past 1E+300 is where the limit search gave up (overflow), no number to draw.
+constexpr double kLargestUTL = 1E+300;
 
 bool positiveFinite(double v) { return std::isfinite(v) && v > 0; }
 
@@ -29,7 +33,7 @@ std::string twoDigits(int v) { return (v >= 0 && v < 10 ? "0" : "") + std::to_st
 
 // The value text, the line break and the unit.
 std::string valueAndUnit(const GlobalBAS& g, double v, std::size_t places = 6) {
-    return densityValueText(v, places) + g.CR + g.Dimensie;
+    return densityValueText(v, g.AantalCijfers, places) + g.CR + g.Dimensie;
 }
 
 bool isTestMethod(const std::string& m) { return m == "Le" || m == "Wi" || m == "Tu"; }
@@ -56,24 +60,29 @@ Range rangeAround(double gm, double h, double t, const char* tText) {
 class Painter {
 public:
     Painter(DensityScene& scene, double w, double h, double gm, double ratio)
-        : scene_(scene), w_(w), h_(h), gm_(gm), ratio_(ratio) {}
+        : scene_(scene), w_(w), h_(h), xmax_(gm * ratio) {}
 
-    double X(double v) const { return 0.9 * w_ * v / gm_ / ratio_ + 60; }
+    // X(v) = 0.9 W v / GM / R + 60, taken as v / (GM R) so that no intermediate overflows.
+    double X(double v) const { return 0.9 * w_ * (v / xmax_) + 60; }
     double yAxis() const { return 0.9 * h_ + 60; }
 
-    // A marker from height `top` down to the x axis at concentration v; none at a position that
-    // cannot be drawn.
-    void marker(double v, double top, DensityRgb colour) {
+    // A marker from height `top` down to the x axis at concentration v: the index of its line.
+    // A concentration beyond the picture's edges gets no line (it would not be seen): -1.
+    int marker(double v, double top, DensityRgb colour) {
         const double x = X(v);
-        if (std::isfinite(x)) scene_.lines.push_back({x, top, x, yAxis(), colour, false});
+        return line(x, top, x, yAxis(), colour);
     }
-    void line(double x1, double y1, double x2, double y2, DensityRgb colour, bool foreground = false) {
-        if (std::isfinite(x1) && std::isfinite(x2)) scene_.lines.push_back({x1, y1, x2, y2, colour, foreground});
+    int line(double x1, double y1, double x2, double y2, DensityRgb colour) {
+        if (!(inside(x1) && inside(x2))) return -1;
+        scene_.lines.push_back({x1, y1, x2, y2, colour, false});
+        return static_cast<int>(scene_.lines.size()) - 1;
     }
 
 private:
+    bool inside(double x) const { return x >= 0 && x <= w_; }
+
     DensityScene& scene_;
-    double w_, h_, gm_, ratio_;
+    double w_, h_, xmax_;
 };
 
 void place(DensityLabel& l, const std::string& text, double x, double top,
@@ -87,6 +96,169 @@ void place(DensityLabel& l, const std::string& text, double x, double top,
 
 void hide(DensityLabels& labels, std::initializer_list<DensityLabelId> ids) {
     for (DensityLabelId id : ids) labels[id].visible = false;
+}
+
+// The labels that name marker line `line`; those of a marker that got no line are not shown.
+void nameLine(DensityScene& scene, int line, std::initializer_list<DensityLabelId> ids) {
+    for (DensityLabelId id : ids) scene.ownLine[static_cast<std::size_t>(id)] = line;
+    if (line < 0) hide(scene.labels, ids);
+}
+
+// --- Clearing the labels -------------------------------------------------------------------
+
+bool overlaps(const DensityBox& a, const DensityBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A box crosses a vertical or horizontal line when the line runs through its inside.
+bool crosses(const DensityBox& b, const DensityLine& l) {
+    const double x0 = std::min(l.x1, l.x2), x1 = std::max(l.x1, l.x2);
+    const double y0 = std::min(l.y1, l.y2), y1 = std::max(l.y1, l.y2);
+    if (x0 == x1) return b.left < x0 && x0 < b.right && b.top < y1 && y0 < b.bottom;
+    if (y0 == y1) return b.top < y0 && y0 < b.bottom && b.left < x1 && x0 < b.right;
+    return false;
+}
+
+DensityBox shifted(const DensityBox& b, double dx, double dy) {
+    return {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
+}
+
+DensityBox hull(const std::vector<DensityBox>& boxes) {
+    DensityBox h = boxes.front();
+    for (const DensityBox& b : boxes) {
+        h.left = std::min(h.left, b.left);
+        h.top = std::min(h.top, b.top);
+        h.right = std::max(h.right, b.right);
+        h.bottom = std::max(h.bottom, b.bottom);
+    }
+    return h;
+}
+
+// The shifts of one coordinate that bring the edge of a text box just clear of an edge of
+// something in its way, on either side.
+void clearingShifts(std::vector<double>& shifts, double low, double high, double otherLow, double otherHigh) {
+    shifts.push_back(otherHigh + kDensityLabelGap - low);
+    shifts.push_back(otherLow - kDensityLabelGap - high);
+}
+
+// The order in which labels claim their place: the fixed texts first, then the markers' labels;
+// a later label moves out of the way of an earlier one. A caption and the value stacked under it
+// move together.
+struct LayoutGroup {
+    DensityLabelId first;
+    std::optional<DensityLabelId> second = std::nullopt;
+};
+constexpr LayoutGroup kLayoutOrder[] = {
+    {L::LblKoptekst}, {L::LblRightTxt}, {L::WindnrLbl}, {L::XasLbl0}, {L::XasLbl1}, {L::XasLbl2},
+    {L::GMLbl0}, {L::GMLbl1}, {L::GSDLbl}, {L::GSDPercLbl1}, {L::GSDPercLbl0}, {L::AMuLbl0}, {L::AMuLbl1},
+    {L::UTLLbl1, L::UTLLbl0}, {L::TvmValLbl1}, {L::TvmValLbl0}, {L::UCLLbl1, L::UCLLbl0},
+    {L::UCLLbl3, L::UCLLbl2},
+};
+
+// Each shown label keeps its position where it overlaps no label placed before it and crosses
+// neither axis nor its own line; otherwise it moves by the shortest shift, among those that bring
+// one of its edges just clear of an edge in its way (or of the picture's edge), that clears all of
+// them, keeps at least the gap from them, stays on its side of the x axis and inside the picture.
+// A moved label goes where no other marker line runs through it either, if there is such a place;
+// otherwise it may lie across another marker's line. The title stays where it is. A label with no
+// place is hidden.
+void clearLabels(DensityScene& scene, double W, double H) {
+    std::vector<const DensityLine*> allLines;
+    for (const DensityLine& l : scene.lines) allLines.push_back(&l);
+    const double xAxisY = scene.lines[0].y1;
+    std::vector<DensityBox> placed;
+    std::vector<double> dxs, dys;
+    std::vector<std::pair<double, double>> shifts;
+    for (const LayoutGroup& group : kLayoutOrder) {
+        std::vector<DensityLabelId> members;
+        std::vector<DensityBox> boxes;
+        for (std::optional<DensityLabelId> id : {std::optional(group.first), group.second}) {
+            if (!id || !scene.labels[*id].visible) continue;
+            members.push_back(*id);
+            const std::vector<DensityBox> b = densityTextBoxes(scene.labels[*id]);
+            boxes.insert(boxes.end(), b.begin(), b.end());
+        }
+        if (group.first == L::LblKoptekst || boxes.empty()) {
+            placed.insert(placed.end(), boxes.begin(), boxes.end());
+            continue;
+        }
+        std::vector<const DensityLine*> barriers{&scene.lines[0], &scene.lines[1]};
+        const int own = scene.ownLine[static_cast<std::size_t>(members.front())];
+        if (own >= 0) barriers.push_back(&scene.lines[static_cast<std::size_t>(own)]);
+
+        const DensityBox nominal = hull(boxes);
+        const bool underAxis = nominal.top >= xAxisY;
+        const auto fits = [&](double dx, double dy, bool clearOfEveryLine) {
+            const DensityBox h = shifted(nominal, dx, dy);
+            const bool moved = dx != 0 || dy != 0;
+            // At its own position a label may run past the right edge, as the design places some
+            // there; a moved one stays wholly inside, and on its side of the x axis (the values
+            // under it stay under it).
+            if (h.left < 0 || h.top < 0 || h.bottom > H || (moved ? h.right > W : h.left >= W)) return false;
+            if (moved && (underAxis ? h.top < xAxisY : h.bottom > xAxisY)) return false;
+            const std::vector<const DensityLine*>& lines = moved && clearOfEveryLine ? allLines : barriers;
+            // A moved label keeps (half) the gap; at its own position it may touch a line.
+            const double pad = moved ? kDensityLabelGap / 2 : 0;
+            for (const DensityBox& b : boxes) {
+                const DensityBox t{b.left + dx - pad, b.top + dy - pad, b.right + dx + pad, b.bottom + dy + pad};
+                for (const DensityLine* l : lines)
+                    if (crosses(t, *l)) return false;
+                for (const DensityBox& p : placed)
+                    if (overlaps(t, p)) return false;
+            }
+            return true;
+        };
+
+        dxs.assign({-nominal.left, W - nominal.right});
+        dys.assign({-nominal.top, H - nominal.bottom});
+        for (const DensityBox& b : boxes) {
+            for (const DensityBox& p : placed) {
+                clearingShifts(dxs, b.left, b.right, p.left, p.right);
+                clearingShifts(dys, b.top, b.bottom, p.top, p.bottom);
+            }
+            for (const DensityLine* l : allLines) {
+                clearingShifts(dxs, b.left, b.right, std::min(l->x1, l->x2), std::max(l->x1, l->x2));
+                clearingShifts(dys, b.top, b.bottom, std::min(l->y1, l->y2), std::max(l->y1, l->y2));
+            }
+        }
+        const auto tidy = [](std::vector<double>& v) {
+            std::sort(v.begin(), v.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+            v.erase(std::unique(v.begin(), v.end()), v.end());
+        };
+        tidy(dxs);
+        tidy(dys);
+        // Moves along one axis, and the combinations of the shortest few of each.
+        constexpr std::size_t kCombined = 12;
+        shifts.assign({{0.0, 0.0}});
+        for (double dx : dxs) shifts.emplace_back(dx, 0.0);
+        for (double dy : dys) shifts.emplace_back(0.0, dy);
+        for (std::size_t i = 0; i < std::min(kCombined, dxs.size()); ++i)
+            for (std::size_t j = 0; j < std::min(kCombined, dys.size()); ++j) shifts.emplace_back(dxs[i], dys[j]);
+        std::stable_sort(shifts.begin(), shifts.end(), [](const auto& a, const auto& b) {
+            return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+        });
+        if (shifts.size() > kDensityMaxTrialsPerLabel / 2) shifts.resize(kDensityMaxTrialsPerLabel / 2);
+
+        bool found = false;
+        for (bool clearOfEveryLine : {true, false}) {
+            for (const auto& [dx, dy] : shifts) {
+                ++scene.layoutTrials;
+                if (!fits(dx, dy, clearOfEveryLine)) continue;
+                for (DensityLabelId id : members) {
+                    scene.labels[id].x += dx;
+                    scene.labels[id].top += dy;
+                }
+                for (const DensityBox& b : boxes) placed.push_back(shifted(b, dx, dy));
+                found = true;
+                break;
+            }
+            if (found) break;
+        }
+        if (!found) {
+            for (DensityLabelId id : members) scene.labels[id].visible = false;
+            scene.labelsWithoutPlace += members.size();
+        }
+    }
 }
 
 void centreTitle(DensityLabels& labels, double w, const std::string& text) {
@@ -146,8 +318,8 @@ DensityLabels densityDesignLabels() {
     return labels;
 }
 
-std::string densityValueText(double v, std::size_t places) {
-    const std::string full = FormatPatroon(v);
+std::string densityValueText(double v, int aantalCijfers, std::size_t places) {
+    const std::string full = FormatPatroon(v, aantalCijfers);
     const std::size_t first = full.find_first_not_of(' ');
     const std::string pattern = first == std::string::npos ? std::string() : full.substr(first);
     std::string cut = pattern.substr(0, std::min(places, pattern.size()));
@@ -157,6 +329,45 @@ std::string densityValueText(double v, std::size_t places) {
 }
 
 std::string densityPercentText(double v) { return formatNumber(v, "##.0#"); }
+
+std::vector<DensityBox> densityTextBoxes(const DensityLabel& label) {
+    // The lines as the label shows them: CR (or CR LF) breaks a line, "&&" is one character, and
+    // a character is counted once however many bytes it takes in UTF-8.
+    std::vector<std::size_t> lengths{0};
+    const std::string& t = label.text;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        if (c == '\r') {
+            if (i + 1 < t.size() && t[i + 1] == '\n') ++i;
+            lengths.push_back(0);
+        } else if (c == '&' && i + 1 < t.size() && t[i + 1] == '&') {
+            ++i;
+            ++lengths.back();
+        } else if ((c & 0xC0) != 0x80) {
+            ++lengths.back();
+        }
+    }
+    const double charWidth = label.arial ? kDensityTitleCharWidth : kDensityCharWidth;
+    const double width = charWidth * static_cast<double>(*std::max_element(lengths.begin(), lengths.end()));
+    double left = label.x;
+    if (label.anchor == DensityAnchor::Right) left -= width;
+    if (label.anchor == DensityAnchor::Centre) left -= width / 2;
+    std::vector<DensityBox> boxes;
+    for (std::size_t k = 0; k < lengths.size(); ++k) {
+        if (lengths[k] == 0) continue;
+        const double top = label.top + kDensityLineHeight * static_cast<double>(k);
+        const double w = charWidth * static_cast<double>(lengths[k]);
+        double l = left, r = left + width;
+        if (label.centredText) {
+            l = left + (width - w) / 2;
+            r = l + w;
+        } else if (label.anchor == DensityAnchor::Left) {
+            r = left + w;
+        }
+        boxes.push_back({l, top, r, top + kDensityLineHeight});
+    }
+    return boxes;
+}
 
 std::vector<DensityPoint> densityCurvePoints(double s, double lnR0, double lnR, double width, double height) {
     std::vector<DensityPoint> points;
@@ -237,6 +448,7 @@ DensityScene TekenVerdeling(GlobalBAS& g, double W, double H, const DensityLabel
         g.Melding = LoadResString(5101) + ofName;
         centreTitle(lb, W, g.Melding);
         lb[L::LblKoptekst].visible = true;
+        clearLabels(scene, W, H);
         return scene;
     }
 
@@ -248,7 +460,7 @@ DensityScene TekenVerdeling(GlobalBAS& g, double W, double H, const DensityLabel
     scene.kind = DensityPictureKind::Descriptive;
     double ucl = 0;
     if (scene.context == DensityContext::Test && stampIsCurrent(g.TestStamp, g) && isTestMethod(g.Methode) &&
-        positiveFinite(g.UTL) && positiveFinite(h)) {
+        positiveFinite(g.UTL) && g.UTL <= kLargestUTL && positiveFinite(h)) {
         range = rangeAround(gm, h, g.UTL, "2 * UTL");
         scene.kind = DensityPictureKind::Test;
     } else if (scene.context == DensityContext::Mean && stampIsCurrent(g.MeanStamp, g) &&
@@ -281,9 +493,10 @@ DensityScene TekenVerdeling(GlobalBAS& g, double W, double H, const DensityLabel
     // 9. GM marker.
     Painter p(scene, W, H, gm, R);
     const double xGM = p.X(gm);
-    p.marker(gm, 0.1 * H + 60, kRed);
+    const int gmLine = p.marker(gm, 0.1 * H + 60, kRed);
     place(lb[L::GMLbl0], valueAndUnit(g, gm), xGM - 60, 0.9 * H + 90);
     place(lb[L::GMLbl1], "GM=" + g.CR + "50%", xGM + 30, 0.1 * H + 90, DensityAnchor::Right);
+    nameLine(scene, gmLine, {L::GMLbl0, L::GMLbl1});
 
     // 10. Context markers and texts.
     const std::string U = densityPercentText(g.AlphaU), D = densityPercentText(g.DeltaD);
@@ -295,26 +508,32 @@ DensityScene TekenVerdeling(GlobalBAS& g, double W, double H, const DensityLabel
         centreTitle(lb, W, g.Melding);
         const double top = 0.2 * H + 60;
         const double gmgsd = gm * gsd;
-        p.line(xGM, top, p.X(gmgsd), top, kGreen);
-        place(lb[L::GSDLbl], "GSD=" + densityValueText(gsd), 0.45 * W * (gsd + 1) / R, 0.2 * H + 90);
-        p.marker(gmgsd, 0.1 * H + 60, kGreen);
+        const int span = p.line(xGM, top, p.X(gmgsd), top, kGreen);
+        place(lb[L::GSDLbl], "GSD=" + densityValueText(gsd, g.AantalCijfers), 0.45 * W * (gsd + 1) / R,
+              0.2 * H + 90);
+        nameLine(scene, span, {L::GSDLbl});
+        const int gmgsdLine = p.marker(gmgsd, 0.1 * H + 60, kGreen);
         place(lb[L::GSDPercLbl0], valueAndUnit(g, gmgsd), p.X(gmgsd) - 60, 0.9 * H + 60);
         place(lb[L::GSDPercLbl1], "GM*GSD" + g.CR + "84.13%", p.X(gmgsd) + 30, H / 4 - 60);
-        p.marker(g.AMu, 0.4 * H + 60, kAMuColour);
+        nameLine(scene, gmgsdLine, {L::GSDPercLbl0, L::GSDPercLbl1});
+        const int amuLine = p.marker(g.AMu, 0.4 * H + 60, kAMuColour);
         place(lb[L::AMuLbl0], valueAndUnit(g, g.AMu), p.X(g.AMu) + 30, 0.9 * H - 480);
         place(lb[L::AMuLbl1], "AMu", p.X(g.AMu) + 30, 2 * H / 3 - 60);
+        nameLine(scene, amuLine, {L::AMuLbl0, L::AMuLbl1});
         break;
     }
     case DensityPictureKind::Test: {
         hide(lb, {L::AMuLbl0, L::AMuLbl1, L::GSDLbl, L::GSDPercLbl0, L::GSDPercLbl1, L::UCLLbl0, L::UCLLbl1,
                   L::UCLLbl2, L::UCLLbl3});
-        p.marker(g.UTL, 0.1 * H + 60, kLimitOfMeanColour);
+        const int utlLine = p.marker(g.UTL, 0.1 * H + 60, kUtlAndUclColour);
         place(lb[L::UTLLbl0], valueAndUnit(g, g.UTL), p.X(g.UTL), 0.2 * H + 300);
         place(lb[L::UTLLbl1], "UTL" + U + " %", p.X(g.UTL), 0.2 * H + 60);
-        p.marker(h, 0.1 * H + 60, kOelvColour);
+        nameLine(scene, utlLine, {L::UTLLbl0, L::UTLLbl1});
+        const int limitLine = p.marker(h, 0.1 * H + 60, kOelvColour);
         place(lb[L::TvmValLbl0], valueAndUnit(g, h), p.X(h) + 30, 0.9 * H + 90);
         place(lb[L::TvmValLbl1], "A(C>H)=" + g.CR + densityPercentText(g.PercEx) + " %", p.X(h) + 30,
               0.3 * H + 90);
+        nameLine(scene, limitLine, {L::TvmValLbl0, L::TvmValLbl1});
         g.Melding = LoadResString(2510) + ofName;
         std::string number, method, tooltip;
         if (g.Methode == "Le") {
@@ -338,21 +557,25 @@ DensityScene TekenVerdeling(GlobalBAS& g, double W, double H, const DensityLabel
     }
     case DensityPictureKind::Mean: {
         hide(lb, {L::GSDPercLbl0, L::GSDPercLbl1, L::GSDLbl, L::UTLLbl0, L::UTLLbl1});
-        p.marker(g.AMu, 0.1 * H + 60, kAMuColour);
+        const int amuLine = p.marker(g.AMu, 0.1 * H + 60, kAMuColour);
         place(lb[L::AMuLbl0], g.CR + "AMu", p.X(g.AMu) + 30, 0.1 * H + 90);
         place(lb[L::AMuLbl1], valueAndUnit(g, g.AMu), p.X(g.AMu) + 30, 0.9 * H + 90);
-        p.marker(h, 0.1 * H + 60, kOelvColour);
+        nameLine(scene, amuLine, {L::AMuLbl0, L::AMuLbl1});
+        const int limitLine = p.marker(h, 0.1 * H + 60, kOelvColour);
         place(lb[L::TvmValLbl0], valueAndUnit(g, h, 4), p.X(h) + 30, 0.9 * H + 90);
         place(lb[L::TvmValLbl1], "A(AM>H)=" + g.CR + densityPercentText(g.PercEx) + "%", p.X(h) + 30,
               0.3 * H + 90);
-        p.marker(ucl, 0.1 * H + 60, kLimitOfMeanColour);
+        nameLine(scene, limitLine, {L::TvmValLbl0, L::TvmValLbl1});
+        const int uclLine = p.marker(ucl, 0.1 * H + 60, kUtlAndUclColour);
         place(lb[L::UCLLbl0], valueAndUnit(g, ucl), p.X(ucl) + 30, 0.2 * H + 300);
         place(lb[L::UCLLbl1], "UCL" + D + "%", p.X(ucl) + 30, 0.2 * H + 90);
+        nameLine(scene, uclLine, {L::UCLLbl0, L::UCLLbl1});
         const double lower = g.AMu * g.AMu / ucl;
-        p.marker(lower, 0.1 * H + 60, kLimitOfMeanColour);
+        const int lowerLine = p.marker(lower, 0.1 * H + 60, kUtlAndUclColour);
         place(lb[L::UCLLbl2], valueAndUnit(g, lower), p.X(lower) + 30, 0.2 * H + 300, DensityAnchor::Right);
         place(lb[L::UCLLbl3], "UCL" + densityPercentText(100 - g.DeltaD) + "%", p.X(lower) + 30, 0.2 * H + 90,
               DensityAnchor::Right);
+        nameLine(scene, lowerLine, {L::UCLLbl2, L::UCLLbl3});
         lb[L::UTLLbl0].tooltip.clear();
         lb[L::UTLLbl1].tooltip.clear();
         g.Melding = LoadResString(2510) + ofName;
@@ -364,6 +587,7 @@ DensityScene TekenVerdeling(GlobalBAS& g, double W, double H, const DensityLabel
     case DensityPictureKind::AxesOnly: break;
     }
     lb[L::LblKoptekst].visible = true;
+    clearLabels(scene, W, H);
 
     // 11. Density curve over r = x / GM.
     const double s = std::log(gsd);

@@ -97,6 +97,30 @@ struct DensityClock {
 // The curve never gets more points than this: a longer row is spread over the same span.
 constexpr std::size_t kDensityMaxPoints = 100000;
 
+// What a label's text takes on the picture, estimated so that it covers the window's fonts at
+// 96 dpi: the labels' font (DejaVu Sans 9 pt) is at most 10 px a character on average over any of
+// the picture's texts ("GM=" 10 px, "mg/m3" 8.6 px, digits 7.6 px), the title's Arial (Liberation
+// Sans 9 pt) at most 6 px (its longest line 5.6 px); a line is 14 px high in both.
+constexpr double kDensityCharWidth = 150;       // twips a character, the labels' font
+constexpr double kDensityTitleCharWidth = 90;   // twips a character, the title's font
+constexpr double kDensityLineHeight = 210;      // twips a line of text
+// The least room left between a moved label and what it was moved clear of: two pixels.
+constexpr double kDensityLabelGap = 30;
+
+// A rectangle in twips of the picture box.
+struct DensityBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The estimated boxes of a label's text lines, in order (an empty line has none): each line's
+// own extent where the label's x is its left edge or the text is centred, otherwise the label's
+// full estimated width. The real text lies inside them.
+std::vector<DensityBox> densityTextBoxes(const DensityLabel& label);
+
+// No label (nor a caption with the value under it) is tried at more positions than this while it
+// is cleared of the others: two rounds over at most 2000 shifts.
+constexpr std::size_t kDensityMaxTrialsPerLabel = 4000;
+
 struct DensityScene {
     DensityContext context = DensityContext::Other;      // read from VensterNaam
     DensityPictureKind kind = DensityPictureKind::AxesOnly;
@@ -104,6 +128,14 @@ struct DensityScene {
     std::vector<DensityLine> lines;                      // in drawing order: axes, GM, context markers
     std::vector<DensityPoint> points;                    // the density curve, separate blue points
     DensityLabels labels;
+    // The marker line each label names (an index into lines), -1 for none.
+    std::array<int, kDensityLabelCount> ownLine = [] {
+        std::array<int, kDensityLabelCount> none{};
+        none.fill(-1);
+        return none;
+    }();
+    std::size_t layoutTrials = 0;                        // positions tried while clearing the labels
+    std::size_t labelsWithoutPlace = 0;                  // labels hidden for want of a clear place
 };
 
 // The colour of the curve points.
@@ -115,8 +147,13 @@ constexpr DensityRgb kDensityPointColour{0, 0, 255};
 // LnGSD := ln GSD;
 // Hulp2 := R and Hulp3 := the density maximum while drawing; Melding := the last text built
 // (the title). The test and mean contexts draw their markers only while their result belongs to
-// the data (TestStamp / MeanStamp current, a method of that window in Methode, the values finite);
-// otherwise, and for any other window, the descriptive picture is drawn.
+// the data (TestStamp / MeanStamp current, a method of that window in Methode, the values finite,
+// a tolerance limit not past the limit search's overflow mark 1E+300); otherwise, and for any
+// other window, the descriptive picture is drawn. A marker whose concentration lies beyond the
+// picture's edges gets no line and its labels are hidden, so every coordinate of the scene is
+// finite and inside the picture. Labels keep their positions unless two would overlap or one
+// would cross an axis or its own line; such a label moves the least distance that clears it (one
+// that finds no clear place inside the picture is hidden).
 DensityScene TekenVerdeling(GlobalBAS& g, double width, double height, const DensityLabels& previous,
                             const DensityClock& now);
 
@@ -125,9 +162,9 @@ DensityScene TekenVerdeling(GlobalBAS& g, double width, double height, const Den
 // lnR > lnR0. More than kDensityMaxPoints points are spread evenly over the same span.
 std::vector<DensityPoint> densityCurvePoints(double s, double lnR0, double lnR, double width, double height);
 
-// The text of a number on the picture: its display pattern without leading blanks, cut to
-// `places` characters, the formatted number trimmed. A cut that ends inside an exponent keeps
-// the whole exponent so the number reads right.
-std::string densityValueText(double v, std::size_t places = 6);
+// The text of a number on the picture: its display pattern at the display precision
+// `aantalCijfers` without leading blanks, cut to `places` characters, the formatted number
+// trimmed. A cut that ends inside an exponent keeps the whole exponent so the number reads right.
+std::string densityValueText(double v, int aantalCijfers, std::size_t places = 6);
 // A percentage as "##.0#": ".5", "95.0".
 std::string densityPercentText(double v);

@@ -1,6 +1,7 @@
 // The density picture: the scene alone, the scene painted into the persistent image, and the
 // window's whole activation (layout, scene, image and labels), for the usual picture, the
-// longest row of the valid range (GSD 1.001) and rows that reach the point cap.
+// longest row of the valid range (GSD 1.001), rows that reach the point cap, and a crowded mean
+// picture whose labels have to move clear of each other.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,7 +17,7 @@
 
 namespace {
 
-enum Case { Gsd2 = 0, Gsd1001 = 1, GsdNearOne = 2, UclFarAboveGm = 3 };
+enum Case { Gsd2 = 0, Gsd1001 = 1, GsdNearOne = 2, UclFarAboveGm = 3, CrowdedMean = 4 };
 
 void load(int c) {
     G = GlobalBAS{};
@@ -34,6 +35,7 @@ void load(int c) {
         G.LnUCL = std::log(1e56);
         G.MeanStamp = stampOf(G);
         break;
+    case CrowdedMean: loadCrowdedMeanData(G); break;
     }
 }
 
@@ -42,13 +44,15 @@ const DensityClock kClock{2026, 1, 1, 12, 0, 0};
 void BM_Scene(benchmark::State& state) {
     load(static_cast<int>(state.range(0)));
     const DensityLabels labels = densityDesignLabels();
-    size_t points = 0;
+    size_t points = 0, trials = 0;
     for (auto _ : state) {
         DensityScene s = TekenVerdeling(G, 10800, 7360, labels, kClock);
         points = s.points.size();
+        trials = s.layoutTrials;
         benchmark::DoNotOptimize(s);
     }
     state.counters["points"] = static_cast<double>(points);
+    state.counters["layout trials"] = static_cast<double>(trials);
 }
 
 void BM_ScenePainted(benchmark::State& state) {
@@ -72,9 +76,9 @@ void BM_WindowActivation(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Scene)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScenePainted)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowActivation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scene)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScenePainted)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowActivation)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,24 +39,6 @@ GlobalBAS dataSet(double gm, double gsd) {
     loadDensityData(g, gm, gsd);
     g.Naam = "  weld  ";  // the title trims it
     return g;
-}
-
-void asTest(GlobalBAS& g, double limit, double utl, const char* method = "Le", double percEx = 0.5) {
-    g.VensterNaam = LoadResString(90);
-    g.TvmVal = limit;
-    g.UTL = utl;
-    g.PercEx = percEx;
-    g.Methode = method;
-    g.TestStamp = stampOf(g);
-}
-
-void asMean(GlobalBAS& g, double limit, double ucl, const char* method = "Ex", double percEx = 12.25) {
-    g.VensterNaam = LoadResString(92);
-    g.TvmVal = limit;
-    g.LnUCL = std::log(ucl);
-    g.PercEx = percEx;
-    g.Methode = method;
-    g.MeanStamp = stampOf(g);
 }
 
 DensityScene draw(GlobalBAS& g) { return TekenVerdeling(g, kW, kH, densityDesignLabels(), kClock); }
@@ -122,8 +105,8 @@ TEST(DensityScene, MatchesALiteralRunOfTheDrawingLoop) {
         SCOPED_TRACE(c.name);
         GlobalBAS g = dataSet(c.gm, c.gsd);
         g.AMu = 7;  // a mean left by an earlier data set
-        if (c.context == "T") asTest(g, c.limit, c.t);
-        if (c.context == "M") asMean(g, c.limit, c.t);
+        if (c.context == "T") setTestResult(g, c.limit, c.t);
+        if (c.context == "M") setMeanResult(g, c.limit, c.t);
         const DensityScene sc = TekenVerdeling(g, c.w, c.h, densityDesignLabels(), kClock);
         EXPECT_EQ(sc.kind, c.context == "D"   ? DensityPictureKind::Descriptive
                            : c.context == "T" ? DensityPictureKind::Test
@@ -149,10 +132,15 @@ TEST(DensityScene, MatchesALiteralRunOfTheDrawingLoop) {
                 if (sc.points[k].y < sc.points[peak].y) peak = k;
             EXPECT_EQ(peak, c.peak);
         }
-        // Axes first, then the GM line and the context's lines in drawing order.
-        ASSERT_EQ(sc.lines.size(), 2 + c.markers.size());
-        for (size_t k = 0; k < c.markers.size(); ++k) {
-            const DensityLine& ln = sc.lines[2 + k];
+        // Axes first, then the GM line and the context's lines in drawing order; a marker beyond
+        // the picture's edge (a limit far above the axis) is not drawn.
+        std::vector<size_t> drawn;
+        for (size_t k = 0; k < c.markers.size(); ++k)
+            if (c.markers[k] >= 0 && c.markers[k] <= c.w) drawn.push_back(k);
+        ASSERT_EQ(sc.lines.size(), 2 + drawn.size());
+        for (size_t j = 0; j < drawn.size(); ++j) {
+            const size_t k = drawn[j];
+            const DensityLine& ln = sc.lines[2 + j];
             const double x = (c.context == "D" && k == 1) ? ln.x2 : ln.x1;  // the GSD span ends at GM x GSD
             EXPECT_NEAR(x, c.markers[k], 1e-7) << "marker " << k;
         }
@@ -196,7 +184,7 @@ TEST(DensityScene, DescriptiveGm1Gsd2) {
     EXPECT_EQ(lb[L::GMLbl0].text, "1\rmg/m3");
     EXPECT_EQ(lb[L::GMLbl1].text, "GM=\r50%");
     EXPECT_EQ(lb[L::GMLbl1].anchor, DensityAnchor::Right);
-    EXPECT_DOUBLE_EQ(lb[L::GMLbl1].x, 0.9 * kW / 3 + 90);
+    EXPECT_DOUBLE_EQ(lb[L::GMLbl1].x, 0.9 * kW / 3 + 60 - kDensityLabelGap);  // ends just left of its line
     EXPECT_EQ(lb[L::GSDLbl].text, "GSD=2");
     EXPECT_DOUBLE_EQ(lb[L::GSDLbl].x, 0.45 * kW);
     EXPECT_EQ(lb[L::GSDPercLbl0].text, "2\rmg/m3");
@@ -230,7 +218,7 @@ TEST(DensityScene, TestContextByMethod) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
         GlobalBAS g = dataSet(2, 2.5);
-        asTest(g, 10, 8, c.method, 0.5);
+        setTestResult(g, 10, 8, c.method, 0.5);
         const DensityScene sc = draw(g);
         ASSERT_EQ(sc.kind, DensityPictureKind::Test);
         const auto& lb = sc.labels;
@@ -260,9 +248,8 @@ TEST(DensityScene, MeanContextLandAndJahr) {
     for (const char* method : {"Ex", "Ap"}) {
         SCOPED_TRACE(method);
         GlobalBAS g = dataSet(1, 2);
-        const int digits = G.AantalCijfers;
-        G.AantalCijfers = 3;  // the display pattern reads the program's block
-        asMean(g, 2.345, 1.8, method, 95);
+        g.AantalCijfers = 3;  // the display precision of the block drawn
+        setMeanResult(g, 2.345, 1.8, method, 95);
         const double amu = 1.2363121949821392;  // Finney's mean of GM 1, GSD 2, Df 9 (fixture script)
         const DensityScene sc = draw(g);
         ASSERT_EQ(sc.kind, DensityPictureKind::Mean);
@@ -286,13 +273,10 @@ TEST(DensityScene, MeanContextLandAndJahr) {
         ASSERT_EQ(sc.lines.size(), 7u);
         const auto conc = [&](const DensityLine& ln) { return (ln.x1 - 60) / (0.9 * kW) * sc.rangeRatio * g.GM; };
         EXPECT_NEAR(std::log(conc(sc.lines[5])) + std::log(conc(sc.lines[6])), 2 * std::log(amu), 1e-12);
-        G.AantalCijfers = digits;
     }
 }
 
 TEST(DensityScene, TextFormats) {
-    GlobalBAS saved = G;
-    G.AantalCijfers = 3;
     struct Case {
         double v;
         size_t places;
@@ -303,12 +287,33 @@ TEST(DensityScene, TextFormats) {
         {0.05, 6, "0.05"},        {0.0123456, 6, "0.0123"}, {3, 6, "3"},      {123456.7, 6, "123456.7"},
         {1.5e10, 6, "1.5E+10"},   {2.5e-12, 6, "2.5E-12"},
     };
-    for (const auto& c : cases) EXPECT_EQ(densityValueText(c.v, c.places), c.text) << c.v;
-    G = saved;
+    for (const auto& c : cases) EXPECT_EQ(densityValueText(c.v, 3, c.places), c.text) << c.v;
     EXPECT_EQ(densityPercentText(0.5), ".5");
     EXPECT_EQ(densityPercentText(95), "95.0");
     EXPECT_EQ(densityPercentText(4.125), "4.13");
     EXPECT_EQ(densityPercentText(99.99), "99.99");
+}
+
+// The number texts follow the display precision of the block drawn, whatever the program's own
+// block holds.
+TEST(DensityScene, NumberTextsUseThePrecisionOfTheBlockDrawn) {
+    const int saved = G.AantalCijfers;
+    struct Case {
+        int blockDigits;
+        const char* amu;  // Finney's mean of GM 1, GSD 2, Df 9 is 1.23631 (fixture script)
+    };
+    const Case cases[] = {{0, "1.2\rmg/m3"}, {4, "1.2363\rmg/m3"}};
+    for (const auto& c : cases) {
+        for (int programDigits : {0, 4}) {
+            SCOPED_TRACE(testing::Message() << "block " << c.blockDigits << ", program " << programDigits);
+            G.AantalCijfers = programDigits;
+            GlobalBAS g = dataSet(1, 2);
+            g.AantalCijfers = c.blockDigits;
+            const DensityScene sc = draw(g);
+            EXPECT_EQ(sc.labels[L::AMuLbl0].text, c.amu);
+        }
+    }
+    G.AantalCijfers = saved;
 }
 
 // A context whose result does not belong to the data, or that is none of the three, draws the
@@ -321,19 +326,19 @@ TEST(DensityScene, ResultsOfOtherDataAreNotDrawn) {
     const Case cases[] = {
         {"no test run yet", [](GlobalBAS& g) { g.VensterNaam = LoadResString(90); g.Methode = "Le"; }},
         {"test stamp of another data set",
-         [](GlobalBAS& g) { asTest(g, 10, 8); g.GSD = 2.6; }},
-        {"test with a changed limit", [](GlobalBAS& g) { asTest(g, 10, 8); g.TvmVal = 11.0; }},
-        {"test window in its intro state", [](GlobalBAS& g) { asTest(g, 10, 8); g.Methode = ""; }},
-        {"test context after a mean method", [](GlobalBAS& g) { asTest(g, 10, 8); g.Methode = "Ap"; }},
-        {"UTL 0", [](GlobalBAS& g) { asTest(g, 10, 0); }},
-        {"UTL infinite", [](GlobalBAS& g) { asTest(g, 10, std::numeric_limits<double>::infinity()); }},
+         [](GlobalBAS& g) { setTestResult(g, 10, 8); g.GSD = 2.6; }},
+        {"test with a changed limit", [](GlobalBAS& g) { setTestResult(g, 10, 8); g.TvmVal = 11.0; }},
+        {"test window in its intro state", [](GlobalBAS& g) { setTestResult(g, 10, 8); g.Methode = ""; }},
+        {"test context after a mean method", [](GlobalBAS& g) { setTestResult(g, 10, 8); g.Methode = "Ap"; }},
+        {"UTL 0", [](GlobalBAS& g) { setTestResult(g, 10, 0); }},
+        {"UTL infinite", [](GlobalBAS& g) { setTestResult(g, 10, std::numeric_limits<double>::infinity()); }},
         {"no mean computed", [](GlobalBAS& g) { g.VensterNaam = LoadResString(92); g.Methode = "Ex"; }},
-        {"mean limit too large", [](GlobalBAS& g) { asMean(g, 10, 8); g.LnUCL = 702; g.MeanStamp = stampOf(g); }},
+        {"mean limit too large", [](GlobalBAS& g) { setMeanResult(g, 10, 8); g.LnUCL = 702; g.MeanStamp = stampOf(g); }},
         {"mean limit NaN",
-         [](GlobalBAS& g) { asMean(g, 10, 8); g.LnUCL = std::nan(""); g.MeanStamp = stampOf(g); }},
-        {"mean stamp after Close and a new file", [](GlobalBAS& g) { asMean(g, 10, 8); g.Naam = "other"; }},
-        {"limits window", [](GlobalBAS& g) { asMean(g, 10, 8); g.VensterNaam = LoadResString(100); }},
-        {"main window", [](GlobalBAS& g) { asTest(g, 10, 8); g.VensterNaam = LoadResString(80); }},
+         [](GlobalBAS& g) { setMeanResult(g, 10, 8); g.LnUCL = std::nan(""); g.MeanStamp = stampOf(g); }},
+        {"mean stamp after Close and a new file", [](GlobalBAS& g) { setMeanResult(g, 10, 8); g.Naam = "other"; }},
+        {"limits window", [](GlobalBAS& g) { setMeanResult(g, 10, 8); g.VensterNaam = LoadResString(100); }},
+        {"main window", [](GlobalBAS& g) { setTestResult(g, 10, 8); g.VensterNaam = LoadResString(80); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -363,7 +368,7 @@ TEST(DensityScene, NoUsableGmAndGsdDrawsAxesAndTitleOnly) {
         SCOPED_TRACE(testing::Message() << c.gm << " " << c.gsd);
         GlobalBAS g = dataSet(c.gm, c.gsd);
         g.Naam = "";
-        asTest(g, 10, 8);  // a result of the data set that was closed
+        setTestResult(g, 10, 8);  // a result of the data set that was closed
         DensityLabels previous = densityDesignLabels();
         previous[L::UTLLbl0].visible = true;
         previous[L::GMLbl0].visible = true;
@@ -401,7 +406,7 @@ TEST(DensityScene, CurveLoopGuardsEndAtOnceWithABoundedRow) {
     }
     {   // UCL / GM = 1e60: r0 = (UCL/GM)^-6 underflows to 0 in plain arithmetic.
         GlobalBAS g = dataSet(1e-4, 2);
-        asMean(g, 5, 1e56);
+        setMeanResult(g, 5, 1e56);
         const DensityScene sc = draw(g);
         ASSERT_EQ(sc.kind, DensityPictureKind::Mean);
         EXPECT_EQ(sc.labels[L::XasLbl2].text, "2 * UCL");
@@ -425,6 +430,223 @@ TEST(DensityScene, CurveLoopGuardsEndAtOnceWithABoundedRow) {
     EXPECT_EQ(draw(narrow).points.size(), 41267u);
 }
 
+// The data blocks the windows accept, drawn at random in every context with results anywhere in
+// (and beyond) the range of numbers: extreme GM, GSD, M, limit, U and D, tolerance limits from
+// below 1E-300 to the overflow mark past 1E+300, confidence limits up to the largest the mean
+// window shows as a number.
+GlobalBAS extremeBlock(std::mt19937_64& rng) {
+    const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    const auto logUniform = [&](double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); };
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    GlobalBAS g = dataSet(logUniform(1e-4, 1e4), logUniform(1.001, 1000));
+    if (pick(8) == 0) g.GSD = pick(2) ? 1.001 : 1000;
+    g.M = 2 + pick(1999);
+    g.Df = g.M - 1;
+    g.AantalCijfers = pick(5);
+    g.AlphaU = uniform(0.01, 99.99);
+    g.DeltaD = uniform(0.01, 99.99);
+    const double limit = logUniform(1e-10, 1e10);
+    const double percEx = pick(4) == 0 ? 0 : uniform(0, 100);
+    switch (pick(3)) {
+    case 0: g.VensterNaam = LoadResString(82 + 2 * pick(3)); break;
+    case 1: {
+        static const char* const methods[] = {"Le", "Wi", "Tu"};
+        const double utls[] = {1E+303, 1E+300 * g.GSD, 1E+300, 1E-300, 5E-324};
+        const double utl = pick(4) == 0 ? utls[pick(5)] : std::exp(uniform(-700, 700));
+        setTestResult(g, limit, utl, methods[pick(3)], percEx);
+        break;
+    }
+    default: {
+        setMeanResult(g, limit, 1, pick(2) ? "Ex" : "Ap", percEx);
+        g.LnUCL = pick(4) == 0 ? (pick(2) ? 701.0 : -700.0) : uniform(-700, 701);
+        g.MeanStamp = stampOf(g);
+        break;
+    }
+    }
+    return g;
+}
+
+bool insidePicture(double x, double y) { return x >= 0 && x <= kW && y >= 0 && y <= kH; }
+
+// An overflowed tolerance limit of EN 689 (the search passed 1E+300 and kept that trial value) is
+// no number to draw: the picture is the descriptive one. Both inputs below end the search so.
+TEST(DensityScene, AnOverflowedToleranceLimitDrawsTheDescriptivePicture) {
+    struct Case {
+        double gm, gsd, limit, u, d, utl;
+    };
+    const double gm2 = 0.00032425845741177725, gsd2 = 9.798354916953592;
+    const Case cases[] = {
+        {1, 1000, 4, 99.99, 99.99, 1E+303},
+        // The first trial past 1E+300: GM x GSD^307.
+        {gm2, gsd2, 0.019668571924617337, 68.297808456341869, 99.99, gm2 * std::pow(gsd2, 307)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utl);
+        ASSERT_GT(c.utl, 1E+300);
+        GlobalBAS g = dataSet(c.gm, c.gsd);
+        g.M = 2;
+        g.Df = 1;
+        g.AlphaU = c.u;
+        g.DeltaD = c.d;
+        setTestResult(g, c.limit, c.utl, "Tu", 0.01);
+        const DensityScene sc = draw(g);
+        EXPECT_EQ(sc.kind, DensityPictureKind::Descriptive);
+        EXPECT_DOUBLE_EQ(sc.rangeRatio, 1.5 * c.gsd);
+        EXPECT_EQ(sc.labels[L::XasLbl2].text, "1.5*GM*GSD");
+        EXPECT_FALSE(sc.labels[L::UTLLbl0].visible);
+        EXPECT_FALSE(sc.labels[L::UTLLbl1].visible);
+        EXPECT_FALSE(sc.points.empty());
+    }
+    // The largest limit the search returns as a number is still drawn.
+    GlobalBAS g = dataSet(1e-4, 1000);
+    setTestResult(g, 4, 1E+300, "Tu");
+    const DensityScene sc = draw(g);
+    EXPECT_EQ(sc.kind, DensityPictureKind::Test);
+    EXPECT_EQ(sc.labels[L::XasLbl1].text, "2.0E+300\rmg/m3");
+    EXPECT_TRUE(sc.labels[L::UTLLbl0].visible);
+}
+
+// Every stroke, point and shown label of every accepted data block lies inside the picture.
+TEST(DensityScene, EveryCoordinateIsFiniteAndInsideThePicture) {
+    std::mt19937_64 rng(20261219);
+    std::map<DensityPictureKind, int> kinds;
+    for (int i = 0; i < 2000; ++i) {
+        GlobalBAS g = extremeBlock(rng);
+        SCOPED_TRACE(testing::Message() << "block " << i << ": GM " << g.GM << " GSD " << g.GSD << " M " << g.M
+                                        << " limit " << valueOrZero(g.TvmVal) << " UTL " << g.UTL << " lnUCL "
+                                        << g.LnUCL << " " << g.VensterNaam);
+        const DensityScene sc = draw(g);
+        ++kinds[sc.kind];
+        for (const DensityLine& l : sc.lines) {
+            ASSERT_TRUE(insidePicture(l.x1, l.y1) && insidePicture(l.x2, l.y2))
+                << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+        }
+        ASSERT_LE(sc.points.size(), kDensityMaxPoints);
+        for (const DensityPoint& pt : sc.points) ASSERT_TRUE(insidePicture(pt.x, pt.y)) << pt.x << "," << pt.y;
+        for (const DensityLabel& l : sc.labels.items) {
+            if (!l.visible) continue;
+            ASSERT_TRUE(std::isfinite(l.x) && std::isfinite(l.top)) << l.name;
+            // The top left corner, where the label's text starts.
+            double left = l.x;
+            for (const DensityBox& b : densityTextBoxes(l)) left = std::min(left, b.left);
+            ASSERT_TRUE(insidePicture(left, l.top)) << l.name << " at " << left << "," << l.top;
+        }
+    }
+    // Each kind of picture was drawn often.
+    EXPECT_GT(kinds[DensityPictureKind::Test], 200);
+    EXPECT_GT(kinds[DensityPictureKind::Mean], 200);
+    EXPECT_GT(kinds[DensityPictureKind::Descriptive], 600);
+}
+
+bool overlap(const DensityBox& a, const DensityBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A vertical or horizontal line running through the inside of a box.
+bool runsThrough(const DensityLine& l, const DensityBox& b) {
+    if (l.x1 == l.x2)
+        return b.left < l.x1 && l.x1 < b.right && b.top < std::max(l.y1, l.y2) && std::min(l.y1, l.y2) < b.bottom;
+    return b.top < l.y1 && l.y1 < b.bottom && b.left < std::max(l.x1, l.x2) && std::min(l.x1, l.x2) < b.right;
+}
+
+// What is wrong with the shown labels of a scene: two that overlap, one that an axis or its own
+// line runs through, one whose top left corner lies outside the picture. "" when nothing is.
+std::string labelFaults(const DensityScene& sc) {
+    std::ostringstream out;
+    std::vector<std::pair<const DensityLabel*, std::vector<DensityBox>>> shown;
+    for (size_t i = 0; i < kDensityLabelCount; ++i) {
+        const DensityLabel& l = sc.labels.items[i];
+        if (!l.visible) continue;
+        const std::vector<DensityBox> boxes = densityTextBoxes(l);
+        std::vector<const DensityLine*> barriers{&sc.lines[0], &sc.lines[1]};
+        if (sc.ownLine[i] >= 0) barriers.push_back(&sc.lines[static_cast<size_t>(sc.ownLine[i])]);
+        double left = kW;
+        for (const DensityBox& b : boxes) {
+            left = std::min(left, b.left);
+            for (const DensityLine* ln : barriers)
+                if (runsThrough(*ln, b) && l.name != std::string("LblKoptekst")) out << l.name << " crossed; ";
+        }
+        if (!boxes.empty() && !(insidePicture(left, l.top) && left < kW && boxes.back().bottom <= kH))
+            out << l.name << " outside at " << left << "," << l.top << "; ";
+        for (const auto& [other, otherBoxes] : shown)
+            for (const DensityBox& a : boxes)
+                for (const DensityBox& b : otherBoxes)
+                    if (overlap(a, b)) out << l.name << " over " << other->name << "; ";
+        shown.emplace_back(&l, boxes);
+    }
+    return out.str();
+}
+
+// Labels that printed over each other: in the mean context of M 6, GM 1, GSD 2, a limit of 4 and
+// Jahr's method at D 95 the GM and AMu values at the axis, the UCL5.0% caption on the y axis and
+// across its own line; and the "GM=" caption cut by the GM line in every context.
+TEST(DensityScene, LabelsThatWouldOverprintMoveClear) {
+    GlobalBAS g;
+    loadCrowdedMeanData(g);
+    const DensityScene mean = draw(g);
+    ASSERT_EQ(mean.kind, DensityPictureKind::Mean);
+    const auto& lb = mean.labels;
+    EXPECT_EQ(lb[L::GMLbl0].text, "1\rmg/m3");
+    EXPECT_EQ(lb[L::AMuLbl1].text, "1.2\rmg/m3");
+    EXPECT_EQ(lb[L::UCLLbl3].text, "UCL5.0%");
+    EXPECT_EQ(labelFaults(mean), "");
+    EXPECT_EQ(mean.labelsWithoutPlace, 0u);
+    for (L id : {L::GMLbl0, L::GMLbl1, L::AMuLbl0, L::AMuLbl1, L::TvmValLbl0, L::TvmValLbl1, L::UCLLbl0,
+                 L::UCLLbl1, L::UCLLbl2, L::UCLLbl3})
+        EXPECT_TRUE(lb[id].visible) << lb[id].name;
+    // The 5 % caption and its value stand together right of their line, clear of the y axis; no
+    // line runs through the labels that were moved.
+    const double lowerX = mean.lines[static_cast<size_t>(mean.ownLine[static_cast<size_t>(L::UCLLbl3)])].x1;
+    EXPECT_GT(densityTextBoxes(lb[L::UCLLbl3])[0].left, lowerX);
+    EXPECT_EQ(lb[L::UCLLbl2].x, lb[L::UCLLbl3].x);
+    EXPECT_EQ(lb[L::UCLLbl2].top - lb[L::UCLLbl3].top, 210);  // as designed, one under the other
+    for (L id : {L::GMLbl1, L::AMuLbl1, L::UCLLbl2, L::UCLLbl3})
+        for (const DensityBox& b : densityTextBoxes(lb[id]))
+            for (const DensityLine& ln : mean.lines) EXPECT_FALSE(runsThrough(ln, b)) << lb[id].name;
+
+    // In the test and descriptive pictures the GM caption ends just left of its line.
+    GlobalBAS t = dataSet(2, 2.5);
+    setTestResult(t, 10, 8, "Tu");
+    GlobalBAS d = dataSet(1, 2);
+    for (const DensityScene& sc : {draw(t), draw(d)}) {
+        SCOPED_TRACE(static_cast<int>(sc.kind));
+        const DensityLine& gmLine = sc.lines[2];
+        EXPECT_EQ(sc.ownLine[static_cast<size_t>(L::GMLbl1)], 2);
+        EXPECT_DOUBLE_EQ(sc.labels[L::GMLbl1].x, gmLine.x1 - kDensityLabelGap);
+        EXPECT_EQ(sc.labels[L::GMLbl1].top, 0.1 * kH + 90);
+        EXPECT_EQ(labelFaults(sc), "");
+    }
+}
+
+// Over the sweep of accepted data blocks in all three contexts no two shown labels overlap, none is
+// crossed by an axis or its own line, each starts inside the picture, and clearing them takes a
+// bounded number of trials.
+TEST(DensityScene, NoLabelsOverlapOrCrossTheirLines) {
+    std::mt19937_64 rng(18031);
+    std::map<DensityPictureKind, int> kinds;
+    size_t without = 0, shown = 0, maxTrials = 0;
+    for (int i = 0; i < 2000; ++i) {
+        GlobalBAS g = extremeBlock(rng);
+        SCOPED_TRACE(testing::Message() << "block " << i << ": GM " << g.GM << " GSD " << g.GSD << " M " << g.M
+                                        << " limit " << valueOrZero(g.TvmVal) << " UTL " << g.UTL << " lnUCL "
+                                        << g.LnUCL << " U " << g.AlphaU << " D " << g.DeltaD << " "
+                                        << g.VensterNaam);
+        const DensityScene sc = draw(g);
+        ++kinds[sc.kind];
+        ASSERT_EQ(labelFaults(sc), "");
+        ASSERT_LE(sc.layoutTrials, kDensityLabelCount * kDensityMaxTrialsPerLabel);
+        maxTrials = std::max(maxTrials, sc.layoutTrials);
+        without += sc.labelsWithoutPlace;
+        for (const DensityLabel& l : sc.labels.items) shown += l.visible;
+    }
+    EXPECT_GT(kinds[DensityPictureKind::Test], 200);
+    EXPECT_GT(kinds[DensityPictureKind::Mean], 200);
+    // Labels are hidden for want of room only in rare crowded pictures.
+    EXPECT_LT(without, shown / 200) << without << " of " << shown;
+    RecordProperty("labelsShown", static_cast<int>(shown));
+    RecordProperty("mostLayoutTrials", static_cast<int>(maxTrials));
+}
+
 // The mean marker belongs to the data on screen: a mean never computed (0) or left by an earlier
 // data set is replaced and stored.
 TEST(DensityScene, UnbiasedMeanIsThatOfTheDataOnScreen) {
@@ -440,7 +662,7 @@ TEST(DensityScene, UnbiasedMeanIsThatOfTheDataOnScreen) {
 
 TEST(DensityScene, LabelsNotTouchedKeepTheEarlierDrawing) {
     GlobalBAS g = dataSet(2, 2.5);
-    asTest(g, 10, 8, "Wi");
+    setTestResult(g, 10, 8, "Wi");
     const DensityScene test = draw(g);
     g.VensterNaam = LoadResString(84);
     const DensityScene desc = TekenVerdeling(g, kW, kH, test.labels, kClock);

@@ -1,9 +1,14 @@
 // The data set the density tests and the benchmark draw: a named series of 10 values in mg/m3
-// with the given GM and GSD, a limit of 5, U 95 and D 70, seen from the descriptive window.
+// with the given GM and GSD, a limit of 5, U 95 and D 70, seen from the descriptive window; and
+// the block as the test and mean windows leave it after a result of those data.
 #pragma once
 
+#include <cmath>
+
 #include "core/GlobalBAS.h"
+#include "core/ResultStamp.h"
 #include "core/StringTable.h"
+#include "mean/UclComputation.h"
 
 inline void loadDensityData(GlobalBAS& g, double gm, double gsd) {
     g.CR = "\r";
@@ -17,4 +22,37 @@ inline void loadDensityData(GlobalBAS& g, double gm, double gsd) {
     g.DeltaD = 70;
     g.TvmVal = 5.0;
     g.VensterNaam = LoadResString(84);
+}
+
+// The test window after a test of the data in the block, its result stamped.
+inline void setTestResult(GlobalBAS& g, double limit, double utl, const char* method = "Le", double percEx = 0.5) {
+    g.VensterNaam = LoadResString(90);
+    g.TvmVal = limit;
+    g.UTL = utl;
+    g.PercEx = percEx;
+    g.Methode = method;
+    g.TestStamp = stampOf(g);
+}
+
+// The mean window after a confidence limit of the data in the block, its result stamped.
+inline void setMeanResult(GlobalBAS& g, double limit, double ucl, const char* method = "Ex", double percEx = 12.25) {
+    g.VensterNaam = LoadResString(92);
+    g.TvmVal = limit;
+    g.LnUCL = std::log(ucl);
+    g.PercEx = percEx;
+    g.Methode = method;
+    g.MeanStamp = stampOf(g);
+}
+
+// The crowded mean picture: M 6, GM 1, GSD 2, a limit of 4 and Jahr's method at D 95, whose GM,
+// AMu and lower confidence labels would print over each other and over the y axis.
+inline void loadCrowdedMeanData(GlobalBAS& g) {
+    loadDensityData(g, 1, 2);
+    g.M = 6;
+    g.Df = 5;
+    g.TvmVal = 4.0;
+    g.DeltaD = 95;
+    g.Methode = "Ap";
+    JahrResultaat(g);
+    g.VensterNaam = LoadResString(92);
 }

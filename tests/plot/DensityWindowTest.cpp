@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -91,9 +92,9 @@ TEST_F(DensityWindow, ActivationLaysOutThePictureBoxAndDrawsTheDescriptivePictur
     EXPECT_TRUE(visible(L::AMuLbl1));
     EXPECT_FALSE(visible(L::UTLLbl0));
     EXPECT_TRUE(text(L::LblRightTxt).startsWith("TARVOMET\ndate: "));
-    // GMLbl(1) ends just right of the GM line; the header ends 120 twips before the right edge.
+    // GMLbl(1) ends just left of the GM line; the header ends 120 twips before the right edge.
     QLabel* gm1 = v.label(L::GMLbl1);
-    EXPECT_NEAR(gm1->geometry().right() + 1, twips::toPixels(0.9 * v.PictBreedte / 3 + 90), 1);
+    EXPECT_NEAR(gm1->geometry().right() + 1, twips::toPixels(0.9 * v.PictBreedte / 3 + 60 - kDensityLabelGap), 1);
     EXPECT_NEAR(v.label(L::LblRightTxt)->geometry().right() + 1, twips::toPixels(v.PictBreedte - 120), 1);
 
     // The GM line is red at a third of the axis, the curve points blue.
@@ -156,6 +157,65 @@ TEST_F(DensityWindow, TestAndMeanContextsAsTheirWindowsLeaveTheBlock) {
     EXPECT_FALSE(visible(L::GMLbl0));
     EXPECT_TRUE(visible(L::LblKoptekst));
     screenshot("density_closed");
+}
+
+// The scene clears its labels of each other with an estimate of their texts' size; the labels the
+// window shows lie inside those estimates, so what the scene keeps apart stays apart on screen.
+// Data sets of the three contexts, the crowded mean picture of M 6, GM 1, GSD 2, limit 4 (Jahr,
+// D 95) among them.
+TEST_F(DensityWindow, ShownLabelsLieInsideTheScenesEstimates) {
+    struct Case {
+        const char* name;
+        void (*setUp)();
+    };
+    const Case cases[] = {
+        {"descriptive", [] {}},
+        {"descriptive GSD 1.05", [] { G.GSD = 1.05; }},
+        {"descriptive GSD 900 in micrograms", [] { G.GSD = 900; G.Dimensie = "\xC2\xB5g/m3"; }},
+        {"test Leidel, limit near UTL", [] { setTestResult(G, 5, 4.4, "Le", 12.5); }},
+        {"test EN 689, large numbers", [] {
+             G.GM = 2500;
+             G.GSD = 3.3;
+             G.AantalCijfers = 4;
+             setTestResult(G, 9500, 123456.7, "Tu", 99.99);
+         }},
+        {"mean Jahr, M 6", [] { loadCrowdedMeanData(G); }},
+        {"mean Land", [] { setMeanResult(G, 5, 2.1, "Ex", 0.5); }},
+    };
+    const double pixel = twips::fromPixels(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadDensityData(G, 1, 2);
+        G.AantalCijfers = 0;
+        c.setUp();
+        VerdelingForm& v = shown();
+        int checked = 0;
+        for (size_t i = 0; i < kDensityLabelCount; ++i) {
+            const DensityLabel& d = v.scene().labels.items[i];
+            QLabel* l = v.label(static_cast<DensityLabelId>(i));
+            ASSERT_EQ(l->isVisible(), d.visible) << d.name;
+            const std::vector<DensityBox> boxes = densityTextBoxes(d);
+            if (!d.visible || boxes.empty()) continue;
+            DensityBox est = boxes.front();
+            for (const DensityBox& b : boxes) {
+                est.left = std::min(est.left, b.left);
+                est.right = std::max(est.right, b.right);
+            }
+            // Empty lines have no box but take their height.
+            est.top = d.top;
+            const auto lines = 1 + std::count(d.text.begin(), d.text.end(), '\r');
+            est.bottom = d.top + kDensityLineHeight * static_cast<double>(lines);
+            const QRect r = l->geometry();  // pixels of the picture box
+            EXPECT_GE(r.left() * pixel, est.left - pixel) << d.name;
+            EXPECT_LE((r.right() + 1) * pixel, est.right + pixel) << d.name << " " << l->text().toStdString();
+            EXPECT_GE(r.top() * pixel, est.top - pixel) << d.name;
+            EXPECT_LE((r.bottom() + 1) * pixel, est.bottom + pixel) << d.name;
+            ++checked;
+        }
+        EXPECT_GE(checked, 10);
+        screenshot((std::string("density_fit_") + std::to_string(&c - cases)).c_str());
+        v.hide();
+    }
 }
 
 TEST_F(DensityWindow, SavedBitmapHoldsTheStrokesOnly) {
