@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, when missing.
 set -e
-pkgs="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libboost-dev libbenchmark-dev fonts-liberation poppler-utils xvfb xauth"
+pkgs="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libboost-dev libbenchmark-dev fonts-liberation fonts-dejavu-core poppler-utils xvfb xauth"
 missing=""
 for p in $pkgs; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
