@@ -206,7 +206,9 @@ TEST_P(ResultWalkByTest, TestResultThenTheMeanWindow) {
 // result no longer counts as current, as PercEx holds the test's.
 TEST_P(ResultWalkByTest, MeanResultThenATest) {
     const Method& m = GetParam();
-    enterWalkData();
+    // At D = 95 the mean picture's axis (to twice the UCL) reaches past the limit value, so the
+    // limit's label lies inside the picture.
+    enterWalkData("95");
     clickTab("mean");
     UCLForm& u = uclForm();
     ASSERT_EQ(activeForm(), &u);
