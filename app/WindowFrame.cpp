@@ -224,6 +224,8 @@ AnalysisWindow::AnalysisWindow(FrameKind kind, const QString& objectName, double
     strip_ = new TabStrip(body_);
     strip_->lower();
     connect(strip_, &TabStrip::userSelected, this, [this](int) { tabClick(); });
+    // F1 where no control carries a number: the window's page of the help.
+    platform::setHelpTopic(this, QString::fromLatin1(windowHelpTopic(kind)));
     twips::resizeTwips(this, widthTwips, heightTwips);
     twips::centreOnScreen(this);
 }
