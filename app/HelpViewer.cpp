@@ -326,8 +326,10 @@ bool HelpViewer::open(const platform::HelpRequest& request) {
 }
 
 void HelpViewer::placeBesideProgram() {
-    // The window asking for help: a modal box or dialog, else the program's active window.
+    // The window asking for help: the owner of a modal box or dialog (which stands over that
+    // window, so the help beside it leaves the box clear), else the box, else the active window.
     QWidget* owner = QApplication::activeModalWidget();
+    if (owner && owner->parentWidget()) owner = owner->parentWidget()->window();
     if (!owner || owner == this) owner = QApplication::activeWindow();
     if (!owner || owner == this) owner = activeForm();
     if (owner && !owner->isVisible()) owner = nullptr;
