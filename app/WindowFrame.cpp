@@ -65,7 +65,7 @@ QSize NavTabBar::tabSizeHint(int index) const {
     return size;
 }
 
-void NavTabBar::fitTo(int width) {
+void NavTabBar::fitTo(int width, bool keepFont) {
     // Room kept beside a caption at the least, both sides together: the style's margins, inside
     // which it draws the caption.
     const int minimumRoom = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this) + 2;
@@ -90,7 +90,7 @@ void NavTabBar::fitTo(int width) {
             squeeze_ = need;
             break;
         }
-        if (points <= smallestPoints || points <= 0) {
+        if (keepFont || points <= smallestPoints || points <= 0) {
             // Still too wide: the strip shortens the longest captions itself.
             squeeze_ = std::max(0, room - minimumRoom);
             shorten = true;
@@ -188,7 +188,37 @@ void TabStrip::setCurrentIndexSilently(int index) {
 
 void TabStrip::resizeEvent(QResizeEvent*) { layoutBar(); }
 
-int TabStrip::tabRowWidth() const {
+namespace {
+// The strips whose windows share one tab font.
+std::vector<TabStrip*>& fontSharingStrips() {
+    static std::vector<TabStrip*> strips;
+    return strips;
+}
+}  // namespace
+
+TabStrip::~TabStrip() { std::erase(fontSharingStrips(), this); }
+
+void TabStrip::shareFont() {
+    if (sharesFont_) return;
+    sharesFont_ = true;
+    fontSharingStrips().push_back(this);
+    layoutBar();
+}
+
+QFont TabStrip::sharedFont() {
+    int narrowest = std::numeric_limits<int>::max();
+    for (const TabStrip* s : fontSharingStrips())
+        if (s->width() > 0) narrowest = std::min(narrowest, s->tabRowWidth(true));
+    // Every tab at once is the widest set any window builds: a bar holding them all, fitted to the
+    // narrowest row, has the font. A step label over a row counts while hidden too, so that the
+    // font does not change when a window shows or hides it.
+    NavTabBar widest;
+    for (const TabDef& t : allTabs()) widest.addTab(res(t.caption));
+    if (narrowest < std::numeric_limits<int>::max()) widest.fitTo(narrowest);
+    return widest.font();
+}
+
+int TabStrip::tabRowWidth(bool evenHidden) const {
     // A control that the window places over the right end of the tab row (a step label) keeps
     // its place: the tabs end before it.
     int w = width();
@@ -197,7 +227,7 @@ int TabStrip::tabRowWidth() const {
     const QRect row(pos(), QSize(width(), bar_->sizeHint().height()));
     for (const QObject* o : parent->children()) {
         const auto* other = qobject_cast<const QWidget*>(o);
-        if (!other || other == this || other->isHidden() || other->isWindow()) continue;
+        if (!other || other == this || (other->isHidden() && !evenHidden) || other->isWindow()) continue;
         const QRect g = other->geometry();
         if (g.intersects(row) && g.left() > row.center().x()) w = std::min(w, g.left() - x() - 2);
     }
@@ -205,7 +235,23 @@ int TabStrip::tabRowWidth() const {
 }
 
 void TabStrip::layoutBar() {
-    bar_->fitTo(tabRowWidth());
+    if (sharesFont_) {
+        static bool refitting = false;
+        const QFont shared = sharedFont();
+        if (!refitting) {
+            // A strip whose font differs is laid out anew with the shared one.
+            refitting = true;
+            for (TabStrip* s : fontSharingStrips()) {
+                if (s != this && s->font() != shared) {
+                    s->setFont(shared);
+                    s->layoutBar();
+                }
+            }
+            refitting = false;
+        }
+        setFont(shared);
+    }
+    bar_->fitTo(tabRowWidth(), sharesFont_);
     // The bar's height follows its tabs (none before the first set is built).
     const int h = bar_->sizeHint().height();
     bar_->setGeometry(0, 0, width(), h);
@@ -246,6 +292,7 @@ void AnalysisWindow::placeTabStrip() {
 void AnalysisWindow::placeTabStrip(double left, double top, double width, double height) {
     twips::setGeometryTwips(strip_, left, top, width, height);
     strip_->lower();
+    strip_->shareFont();
 }
 
 void AnalysisWindow::buildTabs(const std::vector<TabDef>& tabs) { strip_->setTabs(tabs); }
