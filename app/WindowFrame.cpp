@@ -541,13 +541,34 @@ void AnalysisWindow::applyStatisticsHelpContexts() {
     set(MenuTugg, StatisticsEntry::Tugg);
 }
 
+namespace {
+// The separators of a window's Help menu as the window defines them: one after Help manual and
+// Index, one before About (nullptr: none). The Contents entry between them is hidden.
+struct HelpSeparators {
+    const char* afterIndex;
+    const char* beforeAbout;
+};
+
+HelpSeparators helpSeparators(FrameKind window) {
+    switch (window) {
+    case FrameKind::Descript: return {"scheiding3", "scheiding2"};
+    case FrameKind::PercEx:
+    case FrameKind::UCL: return {nullptr, "scheiding2"};
+    case FrameKind::TwoSampComp: return {nullptr, "streepje2"};
+    default: return {"scheiding3", nullptr};  // raw data, limits; the plot window completes its own
+    }
+}
+}  // namespace
+
 QMenu* AnalysisWindow::buildHelpMenu() {
+    const HelpSeparators separators = helpSeparators(kind_);
     MenuHelp = addMenu("MenuHelp", 52);
     MenuHelpZoeken = addEntry(MenuHelp, "MenuHelpZoeken", 23, [this] { MenuHelpZoeken_Click(); });
     MenuHelpIndex = addEntry(MenuHelp, "MenuHelpIndex", 53, [this] { MenuHelpIndex_Click(); });
-    addSeparator(MenuHelp, "scheiding3");
+    if (separators.afterIndex) addSeparator(MenuHelp, separators.afterIndex);
     MenuReg = addEntry(MenuHelp, "MenuReg", 51);
     MenuReg->setVisible(false);
+    if (separators.beforeAbout) addSeparator(MenuHelp, separators.beforeAbout);
     MenuAbout = addEntry(MenuHelp, "MenuAbout", 32, [this] { MenuAbout_Click(); });
     return MenuHelp;
 }
