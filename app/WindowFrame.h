@@ -83,8 +83,8 @@ public:
     ~TabStrip() override;
 
     // The strip takes the font that every window's navigation strip shares: the largest, up to
-    // the window's own, at which the widest tab set (every tab) fits the narrowest tab row of the
-    // strips that share it. A window's frame places its strip so.
+    // the program's font, at which the widest tab set (every tab) fits the narrowest tab row of
+    // the strips that share it. The frame of every main and analysis window shares it.
     void shareFont();
 
     struct TabNumbers {

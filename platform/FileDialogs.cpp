@@ -1,6 +1,5 @@
 #include "platform/FileDialogs.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
