@@ -297,26 +297,6 @@ TEST_F(HelpWindowInstalled, OpensBesideTheWindowThatAsksAndStaysWhereTheUserPuts
     EXPECT_EQ(v->pos(), moved);
 }
 
-TEST_F(HelpWindowInstalled, HelpAskedFromAModalDialogIsUsableAndOutlivesTheDialog) {
-    QDialog dialog;
-    HelpViewer* during = nullptr;
-    whenModalShown<QDialog>([&](QDialog* d) {
-        EXPECT_TRUE(platform::showHelp(QStringLiteral("Tarvowin.chm"), HelpCommand::Context, 100260));
-        during = helpViewer();
-        ASSERT_NE(during, nullptr);
-        // A window of the modal dialog is not blocked by it.
-        EXPECT_EQ(during->parentWidget(), d);
-        EXPECT_TRUE(during->isWindow());
-        d->reject();
-    });
-    dialog.exec();
-    ASSERT_NE(helpViewer(), nullptr);
-    EXPECT_EQ(helpViewer(), during);
-    EXPECT_EQ(helpViewer()->parentWidget(), nullptr);
-    EXPECT_TRUE(helpViewer()->isVisible());
-    EXPECT_EQ(helpViewer()->currentTopic(), "savefile.html");
-}
-
 // The help window as an ordinary window of its own: no owner, no transient parent, a plain
 // top-level window that is neither modal nor kept on top.
 void expectOrdinaryWindow(const HelpViewer* v, const char* when) {
@@ -337,6 +317,27 @@ void clickContentsEntry(HelpViewer* v, const QString& title) {
     ASSERT_EQ(items.size(), 1) << title.toStdString();
     QTest::mouseClick(v->contentsList->viewport(), Qt::LeftButton, {},
                       v->contentsList->visualItemRect(items.front()).center());
+}
+
+TEST_F(HelpWindowInstalled, HelpAskedFromAModalDialogIsUsableAndOutlivesTheDialog) {
+    QDialog dialog;
+    HelpViewer* during = nullptr;
+    whenModalShown<QDialog>([&](QDialog* d) {
+        EXPECT_TRUE(platform::showHelp(QStringLiteral("Tarvowin.chm"), HelpCommand::Context, 100260));
+        during = helpViewer();
+        ASSERT_NE(during, nullptr);
+        // A window of the modal dialog is not blocked by it.
+        EXPECT_EQ(during->parentWidget(), d);
+        EXPECT_TRUE(during->isWindow());
+        d->reject();
+    });
+    dialog.exec();
+    ASSERT_NE(helpViewer(), nullptr);
+    EXPECT_EQ(helpViewer(), during);
+    EXPECT_EQ(helpViewer()->parentWidget(), nullptr);
+    EXPECT_TRUE(helpViewer()->isVisible());
+    EXPECT_EQ(helpViewer()->currentTopic(), "savefile.html");
+    expectOrdinaryWindow(helpViewer(), "after the dialog");
 }
 
 // The comparison window's first question, asked while the program moves to that window (no window
