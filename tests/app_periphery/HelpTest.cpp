@@ -1,14 +1,14 @@
 #include <QDialog>
-#include <QFile>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
-#include <QListWidget>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "PeripheryTestSupport.h"
