@@ -36,3 +36,17 @@ int statisticsHelpContext(FrameKind window, StatisticsEntry entry) {
         if (o.window == window && o.entry == entry) return o.context;
     return usualContext(entry);
 }
+
+const char* windowHelpTopic(FrameKind window) {
+    switch (window) {
+    case FrameKind::Basis: return "start.html";
+    case FrameKind::DataCtrl: return "rawdata.html";
+    case FrameKind::Descript: return "descriptive.html";
+    case FrameKind::Grenzen: return "limits.html";
+    case FrameKind::PercEx: return "tests.html";
+    case FrameKind::Plot: return "plot.html";
+    case FrameKind::UCL: return "mean.html";
+    case FrameKind::TwoSampComp: return "compare.html";
+    }
+    return "";
+}

@@ -214,6 +214,7 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     initHelpResources();
     setObjectName("HelpViewer");
     setWindowTitle(QStringLiteral("TARVOMET help"));
+    platform::markHelpWindow(this);
 
     navigation = new QTabWidget;
     navigation->setObjectName("navigation");
@@ -316,6 +317,7 @@ bool HelpViewer::open(const platform::HelpRequest& request) {
     case platform::HelpCommand::Index: showIndex(); break;
     case platform::HelpCommand::Search: showSearch(); break;
     case platform::HelpCommand::Context: showContext(request.context); break;
+    case platform::HelpCommand::Topic: showTopic(request.topic); break;
     }
     if (!isVisible()) placeBesideProgram();
     followModal();
@@ -324,8 +326,10 @@ bool HelpViewer::open(const platform::HelpRequest& request) {
 }
 
 void HelpViewer::placeBesideProgram() {
-    // The window asking for help: a modal box or dialog, else the program's active window.
+    // The window asking for help: the owner of a modal box or dialog (which stands over that
+    // window, so the help beside it leaves the box clear), else the box, else the active window.
     QWidget* owner = QApplication::activeModalWidget();
+    if (owner && owner->parentWidget()) owner = owner->parentWidget()->window();
     if (!owner || owner == this) owner = QApplication::activeWindow();
     if (!owner || owner == this) owner = activeForm();
     if (owner && !owner->isVisible()) owner = nullptr;
@@ -350,7 +354,8 @@ void HelpViewer::followModal() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == this || modal == modal_) return;
     if (modal_) leaveModal();
-    if (!modal) return;
+    // A box or dialog that blocks only its owner window leaves the help window alone.
+    if (!modal || modal->windowModality() != Qt::ApplicationModal) return;
     const QRect where = geometry();
     setParent(modal, Qt::Window);
     setGeometry(where);

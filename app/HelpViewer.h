@@ -79,8 +79,9 @@ private:
     void filterIndex(const QString& start);
     void placeBesideProgram();
     void bringToFront();
-    // While a modal dialog or box is open (a Help button), the help window belongs to it, so it
-    // is not blocked; when the dialog goes, the help window stays on its own.
+    // While an application-modal dialog is open, the help window belongs to it, so it is not
+    // blocked; when the dialog goes, the help window stays on its own. (The program's boxes and
+    // dialogs that offer help block only their owner window: the help window stays as it is.)
     void followModal();
     void leaveModal();
     QWidget* modal_ = nullptr;

@@ -65,7 +65,7 @@ QSize NavTabBar::tabSizeHint(int index) const {
     return size;
 }
 
-void NavTabBar::fitTo(int width) {
+void NavTabBar::fitTo(int width, bool keepFont) {
     // Room kept beside a caption at the least, both sides together: the style's margins, inside
     // which it draws the caption.
     const int minimumRoom = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this) + 2;
@@ -90,7 +90,7 @@ void NavTabBar::fitTo(int width) {
             squeeze_ = need;
             break;
         }
-        if (points <= smallestPoints || points <= 0) {
+        if (keepFont || points <= smallestPoints || points <= 0) {
             // Still too wide: the strip shortens the longest captions itself.
             squeeze_ = std::max(0, room - minimumRoom);
             shorten = true;
@@ -188,7 +188,37 @@ void TabStrip::setCurrentIndexSilently(int index) {
 
 void TabStrip::resizeEvent(QResizeEvent*) { layoutBar(); }
 
-int TabStrip::tabRowWidth() const {
+namespace {
+// The strips whose windows share one tab font.
+std::vector<TabStrip*>& fontSharingStrips() {
+    static std::vector<TabStrip*> strips;
+    return strips;
+}
+}  // namespace
+
+TabStrip::~TabStrip() { std::erase(fontSharingStrips(), this); }
+
+void TabStrip::shareFont() {
+    if (sharesFont_) return;
+    sharesFont_ = true;
+    fontSharingStrips().push_back(this);
+    layoutBar();
+}
+
+QFont TabStrip::sharedFont() {
+    int narrowest = std::numeric_limits<int>::max();
+    for (const TabStrip* s : fontSharingStrips())
+        if (s->width() > 0) narrowest = std::min(narrowest, s->tabRowWidth(true));
+    // Every tab at once is the widest set any window builds: a bar holding them all, fitted to the
+    // narrowest row, has the font. A step label over a row counts while hidden too, so that the
+    // font does not change when a window shows or hides it.
+    NavTabBar widest;
+    for (const TabDef& t : allTabs()) widest.addTab(res(t.caption));
+    if (narrowest < std::numeric_limits<int>::max()) widest.fitTo(narrowest);
+    return widest.font();
+}
+
+int TabStrip::tabRowWidth(bool evenHidden) const {
     // A control that the window places over the right end of the tab row (a step label) keeps
     // its place: the tabs end before it.
     int w = width();
@@ -197,7 +227,7 @@ int TabStrip::tabRowWidth() const {
     const QRect row(pos(), QSize(width(), bar_->sizeHint().height()));
     for (const QObject* o : parent->children()) {
         const auto* other = qobject_cast<const QWidget*>(o);
-        if (!other || other == this || other->isHidden() || other->isWindow()) continue;
+        if (!other || other == this || (other->isHidden() && !evenHidden) || other->isWindow()) continue;
         const QRect g = other->geometry();
         if (g.intersects(row) && g.left() > row.center().x()) w = std::min(w, g.left() - x() - 2);
     }
@@ -205,7 +235,23 @@ int TabStrip::tabRowWidth() const {
 }
 
 void TabStrip::layoutBar() {
-    bar_->fitTo(tabRowWidth());
+    if (sharesFont_) {
+        static bool refitting = false;
+        const QFont shared = sharedFont();
+        if (!refitting) {
+            // A strip whose font differs is laid out anew with the shared one.
+            refitting = true;
+            for (TabStrip* s : fontSharingStrips()) {
+                if (s != this && s->font() != shared) {
+                    s->setFont(shared);
+                    s->layoutBar();
+                }
+            }
+            refitting = false;
+        }
+        setFont(shared);
+    }
+    bar_->fitTo(tabRowWidth(), sharesFont_);
     // The bar's height follows its tabs (none before the first set is built).
     const int h = bar_->sizeHint().height();
     bar_->setGeometry(0, 0, width(), h);
@@ -224,6 +270,8 @@ AnalysisWindow::AnalysisWindow(FrameKind kind, const QString& objectName, double
     strip_ = new TabStrip(body_);
     strip_->lower();
     connect(strip_, &TabStrip::userSelected, this, [this](int) { tabClick(); });
+    // F1 where no control carries a number: the window's page of the help.
+    platform::setHelpTopic(this, QString::fromLatin1(windowHelpTopic(kind)));
     twips::resizeTwips(this, widthTwips, heightTwips);
     twips::centreOnScreen(this);
 }
@@ -244,6 +292,7 @@ void AnalysisWindow::placeTabStrip() {
 void AnalysisWindow::placeTabStrip(double left, double top, double width, double height) {
     twips::setGeometryTwips(strip_, left, top, width, height);
     strip_->lower();
+    strip_->shareFont();
 }
 
 void AnalysisWindow::buildTabs(const std::vector<TabDef>& tabs) { strip_->setTabs(tabs); }
@@ -492,13 +541,34 @@ void AnalysisWindow::applyStatisticsHelpContexts() {
     set(MenuTugg, StatisticsEntry::Tugg);
 }
 
+namespace {
+// The separators of a window's Help menu as the window defines them: one after Help manual and
+// Index, one before About (nullptr: none). The Contents entry between them is hidden.
+struct HelpSeparators {
+    const char* afterIndex;
+    const char* beforeAbout;
+};
+
+HelpSeparators helpSeparators(FrameKind window) {
+    switch (window) {
+    case FrameKind::Descript: return {"scheiding3", "scheiding2"};
+    case FrameKind::PercEx:
+    case FrameKind::UCL: return {nullptr, "scheiding2"};
+    case FrameKind::TwoSampComp: return {nullptr, "streepje2"};
+    default: return {"scheiding3", nullptr};  // raw data, limits; the plot window completes its own
+    }
+}
+}  // namespace
+
 QMenu* AnalysisWindow::buildHelpMenu() {
+    const HelpSeparators separators = helpSeparators(kind_);
     MenuHelp = addMenu("MenuHelp", 52);
     MenuHelpZoeken = addEntry(MenuHelp, "MenuHelpZoeken", 23, [this] { MenuHelpZoeken_Click(); });
     MenuHelpIndex = addEntry(MenuHelp, "MenuHelpIndex", 53, [this] { MenuHelpIndex_Click(); });
-    addSeparator(MenuHelp, "scheiding3");
+    if (separators.afterIndex) addSeparator(MenuHelp, separators.afterIndex);
     MenuReg = addEntry(MenuHelp, "MenuReg", 51);
     MenuReg->setVisible(false);
+    if (separators.beforeAbout) addSeparator(MenuHelp, separators.beforeAbout);
     MenuAbout = addEntry(MenuHelp, "MenuAbout", 32, [this] { MenuAbout_Click(); });
     return MenuHelp;
 }

@@ -54,8 +54,9 @@ public:
 
     // Makes every tab fit into `width` without scroll arrows: the room around the captions
     // shrinks first (down to the style's margins), then the font, down to 7 points; only
-    // beyond that are captions shortened.
-    void fitTo(int width);
+    // beyond that are captions shortened. With `keepFont` the bar keeps the font it inherits
+    // and only the room and, beyond that, the captions give way.
+    void fitTo(int width, bool keepFont = false);
     // The pixels taken from the room around each caption (0: the style's own tab widths).
     int squeeze() const { return squeeze_; }
     // The part of a tab's caption that the style's text area holds (the caption whole, or it
@@ -79,6 +80,12 @@ class TabStrip : public QWidget {
     Q_OBJECT
 public:
     explicit TabStrip(QWidget* parent);
+    ~TabStrip() override;
+
+    // The strip takes the font that every window's navigation strip shares: the largest, up to
+    // the program's font, at which the widest tab set (every tab) fits the narrowest tab row of
+    // the strips that share it. The frame of every main and analysis window shares it.
+    void shareFont();
 
     struct TabNumbers {
         int caption = 0;  // string number of the caption (0: none)
@@ -112,10 +119,15 @@ protected:
 
 private:
     void layoutBar();
-    int tabRowWidth() const;
+    // The room for the tabs: the strip's width less what a control over the row's right end takes
+    // (a step label); `evenHidden` counts such a control also while it is hidden.
+    int tabRowWidth(bool evenHidden = false) const;
+    // The shared font, from the strips that share it; strips laid out with another font are laid out anew.
+    static QFont sharedFont();
     NavTabBar* bar_;
     QWidget* panel_;
     std::vector<TabNumbers> numbers_;
+    bool sharesFont_ = false;
 };
 
 // Tools-menu entries that hand over to a method button.

@@ -1,6 +1,5 @@
 #include "platform/FileDialogs.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "platform/Help.h"
+#include "platform/MessageBoxQt.h"
 
 namespace platform {
 namespace {
@@ -34,10 +34,13 @@ void addHelpButton(QDialog& dialog, const FileDialogRequest& r) {
     QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog, [file, context] {
         showHelp(file, context ? HelpCommand::Context : HelpCommand::Contents, context);
     });
+    setHelpContext(&dialog, context);  // F1 in the dialog
+    // Only the owner window is blocked, so the help window stays usable while the dialog is open.
+    if (dialog.parentWidget()) dialog.setWindowModality(Qt::WindowModal);
 }
 
 std::optional<QString> run(const FileDialogRequest& r, bool save) {
-    QFileDialog dialog(QApplication::activeWindow());
+    QFileDialog dialog(dialogOwner());
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (save) {
@@ -75,7 +78,7 @@ std::optional<QString> QtFileDialogs::openFile(const FileDialogRequest& r) { ret
 std::optional<QString> QtFileDialogs::saveFile(const FileDialogRequest& r) { return run(r, true); }
 
 std::optional<QColor> QtFileDialogs::chooseColour(const ColourDialogRequest& r) {
-    QColorDialog dialog(r.initial, QApplication::activeWindow());
+    QColorDialog dialog(r.initial, dialogOwner());
     dialog.setOption(QColorDialog::DontUseNativeDialog, true);
     if (!r.title.isEmpty()) dialog.setWindowTitle(r.title);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

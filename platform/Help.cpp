@@ -14,6 +14,8 @@
 namespace platform {
 namespace {
 constexpr const char* kContextProperty = "tarvometHelpContext";
+constexpr const char* kTopicProperty = "tarvometHelpTopic";
+constexpr const char* kHelpWindowProperty = "tarvometHelpWindow";
 
 HelpHandler& handler() {
     static HelpHandler h;
@@ -32,7 +34,8 @@ int propertyContext(const QObject* o) {
 }
 
 // F1 anywhere in the application: the context number of the highlighted menu
-// entry, else of the focused widget or its nearest numbered parent.
+// entry, else of the focused widget or its nearest numbered parent, else the
+// topic of the focused widget's window.
 class F1Filter : public QObject {
 public:
     using QObject::QObject;
@@ -45,13 +48,17 @@ protected:
         if (!watched->isWidgetType()) return false;
         int context = 0;
         if (auto* menu = qobject_cast<QMenu*>(watched)) context = propertyContext(menu->activeAction());
-        if (!context) {
-            QWidget* w = QApplication::focusWidget();
-            if (!w) w = static_cast<QWidget*>(watched);
-            context = helpContextFor(w);
+        // Without a focused widget (a window just shown, a box just closed) the key goes to the window.
+        QWidget* w = QApplication::focusWidget();
+        if (!w) w = static_cast<QWidget*>(watched);
+        if (!context) context = helpContextFor(w);
+        if (context) {
+            showHelp(applicationHelpFile(), HelpCommand::Context, context);
+            return true;
         }
-        if (!context) return false;
-        showHelp(applicationHelpFile(), HelpCommand::Context, context);
+        const QString topic = helpTopicFor(w);
+        if (topic.isEmpty()) return false;
+        showHelp(HelpRequest{applicationHelpFile(), HelpCommand::Topic, 0, topic});
         return true;
     }
 };
@@ -65,7 +72,7 @@ bool showHelp(const HelpRequest& request) {
 }
 
 bool showHelp(const QString& helpFile, HelpCommand command, int context) {
-    return showHelp(HelpRequest{helpFile, command, context});
+    return showHelp(HelpRequest{helpFile, command, context, {}});
 }
 
 QString applicationHelpFile() { return helpFileName(); }
@@ -82,10 +89,29 @@ void setHelpContext(QAction* action, int context) {
 int helpContext(const QWidget* widget) { return propertyContext(widget); }
 
 int helpContextFor(const QWidget* widget) {
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    // A box or dialog is a window of its own: it does not take its owner's numbers.
+    for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
         if (const int c = propertyContext(w)) return c;
     }
     return 0;
+}
+
+void setHelpTopic(QWidget* window, const QString& topic) {
+    if (window) window->setProperty(kTopicProperty, topic);
+}
+
+QString helpTopicFor(const QWidget* widget) {
+    const QWidget* window = widget ? widget->window() : nullptr;
+    return window ? window->property(kTopicProperty).toString() : QString();
+}
+
+void markHelpWindow(QWidget* window) {
+    if (window) window->setProperty(kHelpWindowProperty, true);
+}
+
+bool isHelpWindow(const QWidget* widget) {
+    const QWidget* window = widget ? widget->window() : nullptr;
+    return window && window->property(kHelpWindowProperty).toBool();
 }
 
 void installF1Help() {

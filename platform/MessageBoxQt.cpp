@@ -1,6 +1,7 @@
 #include "platform/MessageBoxQt.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include <QSpacerItem>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Help.h"
 
@@ -62,6 +64,23 @@ QMessageBox::StandardButton escapeOf(MsgButtons b) {
 
 QString defaultMessageTitle() { return defaultTitle(); }
 
+namespace {
+DialogOwnerFunction& ownerFunction() {
+    static DialogOwnerFunction f;
+    return f;
+}
+
+QWidget* usableOwner(QWidget* w) { return w && w->isVisible() && !isHelpWindow(w) ? w->window() : nullptr; }
+}  // namespace
+
+QWidget* dialogOwner() {
+    if (QWidget* modal = usableOwner(QApplication::activeModalWidget())) return modal;
+    if (QWidget* active = usableOwner(QApplication::activeWindow())) return active;
+    return ownerFunction() ? usableOwner(ownerFunction()()) : nullptr;
+}
+
+DialogOwnerFunction setDialogOwnerFunction(DialogOwnerFunction f) { return std::exchange(ownerFunction(), std::move(f)); }
+
 int titleBarWidth(const QString& title) {
     // Window managers draw titles in a bold font of about the application's size (some a little
     // larger), beside a window icon and three title-bar buttons with their gaps (about 8 lines'
@@ -111,23 +130,31 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MsgRequest& r, QWidget* paren
 }
 
 MsgAnswer showQtMessageBox(const MsgRequest& r) {
-    QWidget* parent = QApplication::activeWindow();
-    auto box = buildMessageBox(r, parent);
-    // With a Help button only the owner window is blocked, so the help
-    // viewer stays usable while the question waits.
-    if (r.help && parent) box->setWindowModality(Qt::WindowModal);
+    QWidget* owner = dialogOwner();
+    auto box = buildMessageBox(r, owner);
+    const QString file = r.helpFile.empty() ? applicationHelpFile() : QString::fromStdString(r.helpFile);
+    const int context = r.helpContext;
+    const auto help = [file, context] { showHelp(file, context ? HelpCommand::Context : HelpCommand::Contents, context); };
+    if (r.help) {
+        // Only the owner window is blocked, so the help window stays usable while the question
+        // waits, and stays an ordinary window of its own.
+        if (owner) box->setWindowModality(Qt::WindowModal);
+        // Help opens the topic and the question stays open to be answered: the button is taken
+        // from the box's own handling, which would end the box.
+        QAbstractButton* helpButton = box->button(QMessageBox::Help);
+        if (auto* buttons = box->findChild<QDialogButtonBox*>(); buttons && helpButton) {
+            QObject::disconnect(helpButton, nullptr, buttons, nullptr);
+            QObject::connect(helpButton, &QAbstractButton::clicked, box.get(), help);
+        }
+        setHelpContext(box.get(), context);  // F1 in the box
+    }
     for (;;) {
         box->exec();
         QAbstractButton* clicked = box->clickedButton();
         if (!clicked) return answerOf(escapeOf(r.buttons));
         const auto which = box->standardButton(clicked);
-        if (which == QMessageBox::Help) {
-            // Help opens the topic and the question stays to be answered.
-            const QString file = r.helpFile.empty() ? applicationHelpFile() : QString::fromStdString(r.helpFile);
-            showHelp(file, r.helpContext ? HelpCommand::Context : HelpCommand::Contents, r.helpContext);
-            continue;
-        }
-        return answerOf(which);
+        if (which != QMessageBox::Help) return answerOf(which);
+        help();  // a box that ended on Help all the same: the topic, and the question again
     }
 }
 

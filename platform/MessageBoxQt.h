@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "core/MessageBox.h"
@@ -32,10 +33,20 @@ int titleBarWidth(const QString& title);
 // least titleBarWidth() of its title wide.
 std::unique_ptr<QMessageBox> buildMessageBox(const MsgRequest& request, QWidget* parent = nullptr);
 
+// The window that owns a box or dialog opened now: the open modal box or dialog, else the active
+// window, else the one the owner function names (while the program moves from one window to the
+// next, none is active). Never the help window; nullptr when there is none.
+QWidget* dialogOwner();
+using DialogOwnerFunction = std::function<QWidget*()>;
+// Installs the owner function; returns the previous one.
+DialogOwnerFunction setDialogOwnerFunction(DialogOwnerFunction f);
+
 // Shows the box modally and returns the answer. The Help button opens
 // request.helpFile at request.helpContext through the help layer (Help.h)
-// and leaves the box open. Closing the box by Escape or its close box gives
-// Cancel where there is a Cancel button, No for Yes/No, else OK.
+// and leaves the box open; so does F1. A box with a Help button blocks only
+// its owner window, so the help window stays usable while the question waits.
+// Closing the box by Escape or its close box gives Cancel where there is a
+// Cancel button, No for Yes/No, else OK.
 MsgAnswer showQtMessageBox(const MsgRequest& request);
 
 // Installs showQtMessageBox as the handler of MsgBox.

@@ -20,6 +20,7 @@
 #include "platform/Bitmap.h"
 #include "platform/BusyCursor.h"
 #include "platform/FileDialogs.h"
+#include "platform/Help.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -86,6 +87,7 @@ VerdelingForm::VerdelingForm() {
     twips::resizeTwips(this, 12000, 9200);
     twips::centreOnScreen(this);
     setWindowTitle(QString::fromStdString(G.VersieTekst + LoadResString(5000)));
+    platform::setHelpTopic(this, QStringLiteral("density.html"));  // F1: the picture's page of the help
     setCentralWidget(new QWidget(this));
     Menuclose = numberedEntry(this, "Menuclose", 5002);
     menuBar()->addAction(Menuclose);

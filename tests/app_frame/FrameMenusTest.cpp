@@ -198,3 +198,30 @@ TEST_F(FrameMenusTest, StatisticsMenuFollowsTheData) {
     EXPECT_FALSE(grenzenForm().MenuPlot->isVisible()) << "no plot tab with two values";
 }
 }  // namespace
+
+namespace {
+// The Help menu of each window that the frame's builder gives one, entry by entry as the window
+// defines it ("-" and the name for a separator), hidden entries included.
+TEST_F(FrameMenusTest, HelpMenusHoldTheirSeparatorsAsEachWindowDefinesThem) {
+    struct Case {
+        FrameKind kind;
+        QStringList entries;
+    };
+    const Case cases[] = {
+        {FrameKind::DataCtrl, {"MenuHelpZoeken", "MenuHelpIndex", "-scheiding3", "MenuReg", "MenuAbout"}},
+        {FrameKind::Descript,
+         {"MenuHelpZoeken", "MenuHelpIndex", "-scheiding3", "MenuReg", "-scheiding2", "MenuAbout"}},
+        {FrameKind::PercEx, {"MenuHelpZoeken", "MenuHelpIndex", "MenuReg", "-scheiding2", "MenuAbout"}},
+        {FrameKind::UCL, {"MenuHelpZoeken", "MenuHelpIndex", "MenuReg", "-scheiding2", "MenuAbout"}},
+        {FrameKind::TwoSampComp, {"MenuHelpZoeken", "MenuHelpIndex", "MenuReg", "-streepje2", "MenuAbout"}},
+    };
+    for (const Case& c : cases) {
+        AnalysisWindow& w = formFor(c.kind);
+        QStringList entries;
+        for (const QAction* a : w.MenuHelp->actions())
+            entries << (a->isSeparator() ? QStringLiteral("-") : QString()) + a->objectName();
+        EXPECT_EQ(entries, c.entries) << w.objectName().toStdString();
+        EXPECT_FALSE(w.MenuReg->isVisible()) << w.objectName().toStdString();
+    }
+}
+}  // namespace

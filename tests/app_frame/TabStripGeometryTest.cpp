@@ -1,6 +1,7 @@
 // The navigation strip at the windows' design size: every tab of every set inside the strip,
 // its caption whole, and no scroll arrows.
 #include <QFontMetrics>
+#include <optional>
 #include <QToolButton>
 
 #include "FrameTestSupport.h"
@@ -65,6 +66,36 @@ TEST_F(TabStripGeometry, EveryTabOfEverySetIsInsideTheStripOfEveryWindow) {
         }
         w.hide();
     }
+}
+
+// Every window's strip shows its tabs in one font, whatever set it holds: the font at which the
+// widest set fits the narrowest tab row.
+TEST_F(TabStripGeometry, EveryWindowsStripHasOneFont) {
+    const FrameKind kinds[] = {FrameKind::Basis, FrameKind::DataCtrl, FrameKind::Descript, FrameKind::Grenzen,
+                               FrameKind::PercEx, FrameKind::Plot, FrameKind::UCL, FrameKind::TwoSampComp};
+    for (FrameKind k : kinds) formFor(k);
+    std::optional<QFont> first;
+    std::string firstName;
+    for (FrameKind k : kinds) {
+        AnalysisWindow& w = formFor(k);
+        w.show();
+        QApplication::processEvents();
+        for (const SetCase& c : kSets) {
+            w.tabStrip()->setTabs(tabsOf(c.set, c.M, c.gmgsdOk, false));
+            const QFont f = w.tabStrip()->bar()->font();
+            const std::string where = w.objectName().toStdString() + ", " + c.what;
+            if (!first) {
+                first = f;
+                firstName = where;
+            }
+            EXPECT_EQ(f.pointSizeF(), first->pointSizeF()) << where << " against " << firstName;
+            EXPECT_EQ(f.family(), first->family()) << where;
+            expectAllTabsShown(w.tabStrip(), where);
+        }
+        w.hide();
+    }
+    ASSERT_TRUE(first.has_value());
+    EXPECT_GE(first->pointSizeF(), 7.0);
 }
 
 // The eight tabs of a raw data set in the narrowest strip (the comparison window's): all inside,

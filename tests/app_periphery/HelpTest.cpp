@@ -1,9 +1,14 @@
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "PeripheryTestSupport.h"
@@ -12,6 +17,8 @@
 #include "data/DataCtrlForm.h"
 #include "data/DescriptForm.h"
 #include "mean/UCLForm.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxQt.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -290,6 +297,28 @@ TEST_F(HelpWindowInstalled, OpensBesideTheWindowThatAsksAndStaysWhereTheUserPuts
     EXPECT_EQ(v->pos(), moved);
 }
 
+// The help window as an ordinary window of its own: no owner, no transient parent, a plain
+// top-level window that is neither modal nor kept on top.
+void expectOrdinaryWindow(const HelpViewer* v, const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(v->parentWidget(), nullptr);
+    ASSERT_NE(v->windowHandle(), nullptr);
+    EXPECT_EQ(v->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(v->windowType(), Qt::Window);
+    EXPECT_FALSE(v->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(v->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(v->isVisible());
+}
+
+// A click on a page of the help window's contents list, as the user makes it: a window blocked by
+// a modal box drops it.
+void clickContentsEntry(HelpViewer* v, const QString& title) {
+    const QList<QListWidgetItem*> items = v->contentsList->findItems(title, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << title.toStdString();
+    QTest::mouseClick(v->contentsList->viewport(), Qt::LeftButton, {},
+                      v->contentsList->visualItemRect(items.front()).center());
+}
+
 TEST_F(HelpWindowInstalled, HelpAskedFromAModalDialogIsUsableAndOutlivesTheDialog) {
     QDialog dialog;
     HelpViewer* during = nullptr;
@@ -308,6 +337,63 @@ TEST_F(HelpWindowInstalled, HelpAskedFromAModalDialogIsUsableAndOutlivesTheDialo
     EXPECT_EQ(helpViewer()->parentWidget(), nullptr);
     EXPECT_TRUE(helpViewer()->isVisible());
     EXPECT_EQ(helpViewer()->currentTopic(), "savefile.html");
+    expectOrdinaryWindow(helpViewer(), "after the dialog");
+}
+
+// The comparison window's first question, asked while the program moves to that window (no window
+// active yet): its Help opens the topic with the question still open, the help window takes clicks
+// meanwhile, and it stays an ordinary window after the answer. The same for a file dialog's Help.
+TEST_F(HelpWindowInstalled, HelpFromAQuestionOrAFileDialogIsUsableWhileItIsOpenAndAnOrdinaryWindowAfter) {
+    AnalysisWindow& w = descriptForm();
+    showForm(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const platform::DialogOwnerFunction previousOwner = platform::setDialogOwnerFunction([&w] { return &w; });
+    QApplication::setActiveWindow(nullptr);
+
+    MsgRequest question;
+    question.text = "Are reference data available ?";
+    question.buttons = MsgButtons::YesNo;
+    question.icon = MsgIcon::Question;
+    question.help = true;
+    question.helpFile = "Tarvowin.chm";
+    question.helpContext = 100700;
+    whenModalShown<QMessageBox>([&](QMessageBox* box) {
+        EXPECT_EQ(box->parentWidget(), &w) << "the box belongs to the window being shown";
+        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        box->button(QMessageBox::Help)->click();
+        EXPECT_EQ(QApplication::activeModalWidget(), box) << "the question stays open";
+        HelpViewer* v = helpViewer();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->currentTopic(), "compare-reference.html");
+        expectOrdinaryWindow(v, "while the question is open");
+        clickContentsEntry(v, QStringLiteral("Limits"));
+        EXPECT_EQ(v->currentTopic(), "limits.html") << "the help window takes no clicks";
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(platform::showQtMessageBox(question), MsgAnswer::No);
+    ASSERT_NE(helpViewer(), nullptr);
+    expectOrdinaryWindow(helpViewer(), "after the answer");
+    EXPECT_EQ(helpViewer()->currentTopic(), "limits.html");
+
+    platform::FileDialogRequest open;
+    open.filter = "Tarvomet Files (*.tvm)|*.tvm";
+    open.helpButton = true;
+    open.helpFile = "Tarvowin.chm";
+    open.helpContext = 100170;
+    whenModalShown<QFileDialog>([&](QFileDialog* d) {
+        EXPECT_EQ(d->windowModality(), Qt::WindowModal);
+        d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->click();
+        HelpViewer* v = helpViewer();
+        EXPECT_EQ(v->currentTopic(), "openfile.html");
+        expectOrdinaryWindow(v, "while the file dialog is open");
+        clickContentsEntry(v, QStringLiteral("Density picture"));
+        EXPECT_EQ(v->currentTopic(), "density.html") << "the help window takes no clicks";
+        d->reject();
+    });
+    platform::QtFileDialogs dialogs;
+    EXPECT_FALSE(dialogs.openFile(open).has_value());
+    expectOrdinaryWindow(helpViewer(), "after the file dialog");
+    platform::setDialogOwnerFunction(previousOwner);
 }
 
 TEST_F(HelpWindowInstalled, LinksOutOfTheHelpAreNotFollowed) {

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/Help.h"
@@ -189,6 +190,42 @@ TEST(MessageBoxQt, HelpButtonOpensTheTopicAndTheQuestionStays) {
     EXPECT_EQ(help.last().helpFile, "Tarvowin.chm");
     EXPECT_EQ(help.last().command, platform::HelpCommand::Context);
     EXPECT_EQ(help.last().context, 2870);
+}
+
+// F1 in a box with Help is its Help button; a box without Help does not take its owner window's
+// number.
+TEST(MessageBoxQt, F1InABoxOpensItsOwnTopicOnly) {
+    HelpRecorder help;
+    platform::installF1Help();
+    QWidget owner;
+    platform::setHelpContext(&owner, 100440);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+
+    MsgRequest r;
+    r.text = "GSDs from the same population?";
+    r.buttons = MsgButtons::YesNoCancel;
+    r.help = true;
+    r.helpContext = 100740;
+    whenBoxShown([&](QMessageBox* box) {
+        QTest::keyClick(box, Qt::Key_F1);
+        EXPECT_EQ(QApplication::activeModalWidget(), box) << "the question stays open";
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(platform::showQtMessageBox(r), MsgAnswer::Yes);
+    ASSERT_EQ(help.count(), 1u);
+    EXPECT_EQ(help.last().command, platform::HelpCommand::Context);
+    EXPECT_EQ(help.last().context, 100740);
+
+    MsgRequest plain;
+    plain.text = "Print error";
+    whenBoxShown([](QMessageBox* box) {
+        QTest::keyClick(box, Qt::Key_F1);
+        box->button(QMessageBox::Ok)->click();
+    });
+    platform::showQtMessageBox(plain);
+    EXPECT_EQ(help.count(), 1u) << "a box without Help opens no help";
 }
 
 TEST(MessageBoxQt, InstalledHandlerServesMsgBox) {
