@@ -551,11 +551,12 @@ struct HelpSeparators {
 
 HelpSeparators helpSeparators(FrameKind window) {
     switch (window) {
-    case FrameKind::Descript: return {"scheiding3", "scheiding2"};
+    case FrameKind::Descript:
+    case FrameKind::Plot: return {"scheiding3", "scheiding2"};
     case FrameKind::PercEx:
     case FrameKind::UCL: return {nullptr, "scheiding2"};
     case FrameKind::TwoSampComp: return {nullptr, "streepje2"};
-    default: return {"scheiding3", nullptr};  // raw data, limits; the plot window completes its own
+    default: return {"scheiding3", nullptr};  // raw data, limits
     }
 }
 }  // namespace

@@ -175,12 +175,6 @@ PlotForm::PlotForm()
     MenuExtrpol->menuAction()->setObjectName("menuExtrPol");
     buildHelpMenu();
     MenuReg->setVisible(true);
-    // Contents and About stand in two groups, parted by the separator scheiding2.
-    if (!MenuHelp->findChild<QAction*>("scheiding2")) {
-        QAction* scheiding2 = MenuHelp->insertSeparator(MenuAbout);
-        scheiding2->setObjectName("scheiding2");
-        scheiding2->setProperty("Tag", 33);
-    }
 
     // The plot surface, its labels and its limit bars.
     PicPlot = new PlotPicture(model, body());
