@@ -446,7 +446,11 @@ QMenu* AnalysisWindow::addSubMenu(QMenu* parent, const char* name, int number) {
 
 QAction* AnalysisWindow::newEntry(QObject* owner, const char* name, int number, std::function<void()> handler) {
     QAction* a = numberedEntry(owner, name, number);
-    if (handler) connect(a, &QAction::triggered, this, [h = std::move(handler)] { h(); });
+    if (handler)
+        connect(a, &QAction::triggered, this, [this, h = std::move(handler)] {
+            beforeMenuCommand();
+            h();
+        });
     return a;
 }
 

@@ -185,11 +185,13 @@ public:
     virtual void MenuPlot_Click();
     // Shows the density picture beside this window, or hides it (caption 5001 / 5000).
     virtual void MenuVerd_Click();
-    void MenuJahr_Click() { toolsHandOver(ToolsEntry::Jahr); }
-    void MenuLand_Click() { toolsHandOver(ToolsEntry::Land); }
-    void MenuLeid_Click() { toolsHandOver(ToolsEntry::Leidel); }
-    void MenuTugg_Click() { toolsHandOver(ToolsEntry::Tugg); }
-    void MenuWilks_Click() { toolsHandOver(ToolsEntry::Wilks); }
+    // The Tools hand-over entries; a window with a guard of its own overrides MenuHandOver_Click.
+    virtual void MenuHandOver_Click(ToolsEntry entry) { toolsHandOver(entry); }
+    void MenuJahr_Click() { MenuHandOver_Click(ToolsEntry::Jahr); }
+    void MenuLand_Click() { MenuHandOver_Click(ToolsEntry::Land); }
+    void MenuLeid_Click() { MenuHandOver_Click(ToolsEntry::Leidel); }
+    void MenuTugg_Click() { MenuHandOver_Click(ToolsEntry::Tugg); }
+    void MenuWilks_Click() { MenuHandOver_Click(ToolsEntry::Wilks); }
 
     // Standard menus (null where a window has not built them).
     QMenu* MenuFile = nullptr;
@@ -263,6 +265,8 @@ protected:
     virtual void noMatchTab() { if (rules_.noMatchActivates) Form_Activate(); }
     // Before "Form to printer" prints (e.g. hiding scroll bars).
     virtual void beforePrint() {}
+    // Runs before the handler of every menu entry built with addEntry/addBarEntry.
+    virtual void beforeMenuCommand() {}
 
     void closeEvent(QCloseEvent* e) override;
 

@@ -74,48 +74,18 @@ GrenzenForm::GrenzenForm() : AnalysisWindow(FrameKind::Grenzen, "GrenzenForm") {
 
 GrenzenForm::~GrenzenForm() = default;
 
-std::function<void()> GrenzenForm::menuAction(std::function<void()> handler) {
-    return [this, h = std::move(handler)] {
-        runPendingLeaveCheck();
-        h();
-    };
-}
-
 void GrenzenForm::buildMenus() {
     // File, Statistics and Help from the frame's builder, with this window's Options menu.
     buildFileMenu({.report = true});
     buildToolsMenu();
     MenuOptions = addMenu("MenuOptions", 31);
     MenuColor = addEntry(MenuOptions, "MenuColor", 26);  // no action
-    MenuLanguage = addEntry(MenuOptions, "MenuLanguage", 58, menuAction([] { helpmenu::MenuLanguage_Click(); }));
+    MenuLanguage = addEntry(MenuOptions, "MenuLanguage", 58, [] { helpmenu::MenuLanguage_Click(); });
     MnuFont = addEntry(MenuOptions, "MnuFont", 24);  // no action
     MenuOptions->menuAction()->setVisible(false);
     MenuOptions->menuAction()->setEnabled(false);
     buildHelpMenu();
     MenuReg->setEnabled(false);
-
-    // Every entry takes the value being typed first (a menu command leaves the focus in its
-    // field), and the hand-over entries go through this window's guard.
-    auto handOver = [this](ToolsEntry e) { return [this, e] { MenuHandOver_Click(e); }; };
-    const std::pair<QAction*, std::function<void()>> entries[] = {
-        {MenuPrinterPrint, [this] { MenuPrinterPrint_Click(); }},
-        {MenuLog, [this] { MenuLog_Click(); }},
-        {MenuClose, [this] { MenuClose_Click(); }},
-        {MenuExit, [this] { MenuExit_Click(); }},
-        {MenuPlot, [this] { MenuPlot_Click(); }},
-        {MenuLand, handOver(ToolsEntry::Land)},
-        {MenuJahr, handOver(ToolsEntry::Jahr)},
-        {MenuLeid, handOver(ToolsEntry::Leidel)},
-        {MenuWilks, handOver(ToolsEntry::Wilks)},
-        {MenuTugg, handOver(ToolsEntry::Tugg)},
-        {MenuHelpZoeken, [this] { MenuHelpZoeken_Click(); }},
-        {MenuHelpIndex, [this] { MenuHelpIndex_Click(); }},
-        {MenuAbout, [this] { MenuAbout_Click(); }},
-    };
-    for (const auto& [entry, handler] : entries) {
-        disconnect(entry, &QAction::triggered, this, nullptr);
-        connect(entry, &QAction::triggered, this, menuAction(handler));
-    }
 }
 
 void GrenzenForm::buildControls() {

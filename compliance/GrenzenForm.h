@@ -65,7 +65,9 @@ public:
     // The unit box shows the default unit, not the unit of the data set just closed.
     void dataSetClosed() override;
     // The Tools entries of the test and mean windows, once the typed value is taken.
-    void MenuHandOver_Click(ToolsEntry entry);
+    void MenuHandOver_Click(ToolsEntry entry) override;
+    // Every menu entry of the window takes the value being typed first.
+    void beforeMenuCommand() override { runPendingLeaveCheck(); }
 
     // Runs the leave check of the field being edited, as leaving it would. Every menu entry of
     // the window runs it first: a menu command does not take the focus from the field.
@@ -91,7 +93,6 @@ private:
     void fieldEntered(LimitsField f);
     void fieldLeft(LimitsField f);
     void setCaptionColour(QLabel* label, bool blue);
-    std::function<void()> menuAction(std::function<void()> handler);
     LimitsLogTexts shownTexts() const;
 
     std::unique_ptr<platform::FieldVisits> visits_;
