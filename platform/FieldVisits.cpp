@@ -15,6 +15,18 @@ namespace {
 bool isWindowSwitch(int reason) {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
+
+// The user's own ways into a box.
+bool byTheUser(int reason) {
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+QString textOf(const QWidget* box) {
+    if (auto* line = qobject_cast<const QLineEdit*>(box)) return line->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(box)) return combo->currentText();
+    return {};
+}
 }  // namespace
 
 FieldVisits::FieldVisits(QObject* parent) : QObject(parent) {}
@@ -25,20 +37,20 @@ FieldVisits::~FieldVisits() {
 
 void FieldVisits::watch(QWidget* box, Handlers handlers) {
     if (!box || find(box)) return;
-    fields_.push_back({box, std::move(handlers), false});
+    auto* combo = qobject_cast<QComboBox*>(box);
+    fields_.push_back({box, std::move(handlers), combo != nullptr, false, QString()});
     box->installEventFilter(this);
-    auto edited = [this, box] {
-        if (Field* f = find(box)) f->pending = true;
-    };
-    if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        connect(line, &QLineEdit::textEdited, this, edited);
-    } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
+    if (combo) {
+        auto edited = [this, box] {
+            if (Field* f = find(box)) f->pending = true;
+        };
         if (combo->lineEdit()) connect(combo->lineEdit(), &QLineEdit::textEdited, this, edited);
         connect(combo, &QComboBox::activated, this, edited);
     }
     // A box destroyed before the group is forgotten.
     connect(box, &QObject::destroyed, this, [this, box] {
         if (visiting_ == box) visiting_ = nullptr;
+        if (forgotten_ == box) forgotten_ = nullptr;
         std::erase_if(fields_, [box](const Field& f) { return f.box == box; });
     });
 }
@@ -52,7 +64,10 @@ bool FieldVisits::eventFilter(QObject* watched, QEvent* event) {
         if (!f || !f->h.enterKey || (key != Qt::Key_Return && key != Qt::Key_Enter)) return false;
         if (depth_ == 0) {
             f->pending = false;
+            QWidget* box = f->box;
             run(f->h.enterKey);
+            // The key took the text as it stands: the next check waits for an edit.
+            if (Field* again = find(box)) again->shown = textOf(box);
         }
         return true;
     }
@@ -78,10 +93,18 @@ void FieldVisits::focusIn(Field& f, int reason) {
     // own list) continues the visit.
     if (visiting_ == f.box) return;
     visiting_ = f.box;
-    f.pending = true;
+    // The window's own code puts the focus into a box to ask for its value (the focus arrives
+    // when the window is active, at once or once it has the activation): that visit is checked
+    // on leaving, edited or not. A box the user enters is checked after an edit, and so is the
+    // box whose visit endVisit() forgot, when the activation gives the focus back to it.
+    const bool restored = reason == Qt::ActiveWindowFocusReason && f.box == forgotten_;
+    forgotten_ = nullptr;
+    f.pending = f.combo || (!byTheUser(reason) && !restored);
     QWidget* box = f.box;
     const bool selectLater = f.h.selectAllAfterClick && reason == Qt::MouseFocusReason;
     run(f.h.entered);
+    // What the box shows now, the entry handling done, is what an edit must differ from.
+    if (Field* again = find(box)) again->shown = textOf(box);
     if (selectLater) {
         QTimer::singleShot(0, box, [box] {
             if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
@@ -98,19 +121,36 @@ void FieldVisits::focusOut(Field& f, int reason) {
     if (QWidget* now = QApplication::focusWidget(); now && now != f.box && f.box->isAncestorOf(now)) return;
     visiting_ = nullptr;
     // A box hidden or disabled by the window's own code is not being left by the user.
-    if (depth_ > 0 || !f.pending || !f.box->isVisible() || !f.box->isEnabled()) return;
-    f.pending = false;
-    run(f.h.left);
+    if (depth_ > 0 || !f.box->isVisible() || !f.box->isEnabled()) return;
+    if (due(f))
+        check(f.box);
+    else if (!f.combo)
+        run(f.h.leftUnedited);
 }
 
 void FieldVisits::runPendingLeave() {
     Field* f = find(visiting_);
-    if (!f || depth_ > 0 || !f->pending) return;
-    f->pending = false;
-    run(f->h.left);
+    if (!f || depth_ > 0 || !due(*f)) return;
+    check(f->box);
 }
 
-void FieldVisits::endVisit() { visiting_ = nullptr; }
+bool FieldVisits::due(const Field& f) const {
+    if (f.pending || f.combo) return f.pending;
+    return textOf(f.box).trimmed() != f.shown.trimmed();
+}
+
+void FieldVisits::check(QWidget* box) {
+    Field* f = find(box);
+    if (!f) return;
+    f->pending = false;
+    run(f->h.left);
+    if (Field* again = find(box)) again->shown = textOf(box);
+}
+
+void FieldVisits::endVisit() {
+    forgotten_ = visiting_;
+    visiting_ = nullptr;
+}
 
 FieldVisits::Field* FieldVisits::find(const QObject* box) {
     if (!box) return nullptr;

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -73,21 +74,109 @@ protected:
 
 }  // namespace
 
-TEST_F(FieldVisitsTest, EachVisitEndsWithOneLeaveCheck) {
+TEST_F(FieldVisitsTest, EachEditedVisitEndsWithOneLeaveCheck) {
     watch(0);
     watch(1);
     focus(boxes[0]);
     QTest::keyClicks(boxes[0], "12");
     focus(boxes[1]);
+    QTest::keyClicks(boxes[1], "3");
     focus(button);
-    focus(boxes[0], Qt::MouseFocusReason);  // a visit without an edit is checked too
+    focus(boxes[0], Qt::MouseFocusReason);
+    QTest::keyClicks(boxes[0], "4");
     focus(button);
     EXPECT_EQ(log, "in0 out0 in1 out1 in0 out0 ");
+}
+
+// A box the user enters and leaves without an edit keeps what it shows: no check reads its text
+// back. A visit the window's code started (it asks for the value there) is checked all the same.
+TEST_F(FieldVisitsTest, AVisitWithoutAnEditRunsNoCheck) {
+    int checks = 0, unedited = 0;
+    QLineEdit* box = boxes[0];
+    visits->watch(box, {.entered = [box] { box->setText("50.3"); },  // the stored 50.3264, rounded
+                        .left = [&] { ++checks; },
+                        .leftUnedited = [&] { ++unedited; }});
+    const auto retype = [box](const QString& text) {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    };
+    const struct {
+        const char* visit;
+        Qt::FocusReason reason;
+        std::function<void()> action;
+        bool checked;
+    } cases[] = {
+        {"clicked into and left", Qt::MouseFocusReason, [] {}, false},
+        {"reached with Tab and left", Qt::TabFocusReason, [] {}, false},
+        {"reached with Backtab and left", Qt::BacktabFocusReason, [] {}, false},
+        {"a digit typed", Qt::MouseFocusReason, [box] { QTest::keyClicks(box, "1"); }, true},
+        {"a new value typed", Qt::TabFocusReason, [&] { retype("7"); }, true},
+        {"a digit typed and erased", Qt::MouseFocusReason,
+         [box] {
+             QTest::keyClick(box, Qt::Key_End);
+             QTest::keyClicks(box, "9");
+             QTest::keyClick(box, Qt::Key_Backspace);
+         },
+         false},
+        {"the shown text typed again", Qt::TabFocusReason, [&] { retype("50.3"); }, false},
+        {"blanks typed around it", Qt::TabFocusReason, [&] { retype("  50.3 "); }, false},
+        {"changed by a control beside it", Qt::TabFocusReason, [box] { box->setText("51"); }, true},
+        {"focused by the window's code", Qt::OtherFocusReason, [] {}, true},
+    };
+    for (const auto& c : cases) {
+        checks = unedited = 0;
+        focus(box, c.reason);
+        c.action();
+        focus(button);
+        EXPECT_EQ(checks, c.checked ? 1 : 0) << c.visit;
+        EXPECT_EQ(unedited, c.checked ? 0 : 1) << c.visit;
+    }
+
+    // The focus set by the window's code while another window is active arrives with the
+    // activation: checked. The activation giving the focus back to the box of a visit that
+    // navigation ended: not checked.
+    QWidget other;
+    const auto away = [&] {
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    };
+    const auto back = [&] {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QCoreApplication::processEvents();
+    };
+    checks = unedited = 0;
+    away();
+    box->setFocus(Qt::OtherFocusReason);
+    back();
+    ASSERT_TRUE(box->hasFocus());
+    focus(button);
+    EXPECT_EQ(checks, 1) << "asked for while the window was not active";
+    focus(box, Qt::MouseFocusReason);
+    visits->endVisit();
+    away();
+    back();
+    ASSERT_TRUE(box->hasFocus());
+    focus(button);
+    EXPECT_EQ(checks, 1) << "given back by the activation";
+    EXPECT_EQ(unedited, 1);
+
+    // A menu command during a visit takes only an edited text; the check ran for it once.
+    focus(box, Qt::MouseFocusReason);
+    visits->runPendingLeave();
+    EXPECT_EQ(checks, 1);
+    QTest::keyClicks(box, "2");
+    visits->runPendingLeave();
+    visits->runPendingLeave();
+    focus(button);
+    EXPECT_EQ(checks, 2);
 }
 
 TEST_F(FieldVisitsTest, OtherWindowsAndPopupsAreNoVisitAndNoLeave) {
     watch(0);
     focus(boxes[0]);
+    QTest::keyClicks(boxes[0], "1");
     for (Qt::FocusReason r : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
         send(boxes[0], QEvent::FocusOut, r);
         send(boxes[0], QEvent::FocusIn, r);
@@ -100,6 +189,7 @@ TEST_F(FieldVisitsTest, OtherWindowsAndPopupsAreNoVisitAndNoLeave) {
 TEST_F(FieldVisitsTest, RealModalDialogDoesNotEndTheVisit) {
     watch(0);
     focus(boxes[0]);
+    QTest::keyClicks(boxes[0], "1");
     QDialog d;
     bool boxLostFocus = false;
     QTimer::singleShot(0, &d, [&] {
@@ -128,6 +218,7 @@ TEST_F(FieldVisitsTest, LeavesDuringAHandlerAreNotChecked) {
     visits->watch(boxes[0], h0);
     watch(1);
     focus(boxes[0]);
+    QTest::keyClicks(boxes[0], "1");
     focus(boxes[2]);
     EXPECT_EQ(log, "out0 in1 ");
     EXPECT_TRUE(visits->visiting() == nullptr);
@@ -156,6 +247,7 @@ TEST_F(FieldVisitsTest, EnterRunsItsHandlerAndTheLeaveWaitsForAnEdit) {
     focus(boxes[1]);
     EXPECT_EQ(log, "in0 enter0 in1 ");
     EXPECT_EQ(returned0.count(), 0) << "the box with an Enter handler takes the key";
+    QTest::keyClicks(boxes[1], "7");
     QTest::keyClick(boxes[1], Qt::Key_Return);
     EXPECT_EQ(returned1.count(), 1) << "without one the box handles it";
 
@@ -170,6 +262,7 @@ TEST_F(FieldVisitsTest, EnterRunsItsHandlerAndTheLeaveWaitsForAnEdit) {
 TEST_F(FieldVisitsTest, PendingLeaveRunsOnceAndEndVisitForgets) {
     watch(0);
     focus(boxes[0]);
+    QTest::keyClicks(boxes[0], "1");
     visits->runPendingLeave();
     visits->runPendingLeave();
     focus(button);
