@@ -16,12 +16,6 @@ bool isWindowSwitch(int reason) {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
-// The user's own ways into a box.
-bool byTheUser(int reason) {
-    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::ShortcutFocusReason;
-}
-
 QString textOf(const QWidget* box) {
     if (auto* line = qobject_cast<const QLineEdit*>(box)) return line->text();
     if (auto* combo = qobject_cast<const QComboBox*>(box)) return combo->currentText();
@@ -32,7 +26,10 @@ QString textOf(const QWidget* box) {
 FieldVisits::FieldVisits(QObject* parent) : QObject(parent) {}
 
 FieldVisits::~FieldVisits() {
-    for (const Field& f : fields_) f.box->removeEventFilter(this);
+    for (const Field& f : fields_) {
+        f.box->removeEventFilter(this);
+        f.box->window()->removeEventFilter(this);
+    }
 }
 
 void FieldVisits::watch(QWidget* box, Handlers handlers) {
@@ -40,6 +37,8 @@ void FieldVisits::watch(QWidget* box, Handlers handlers) {
     auto* combo = qobject_cast<QComboBox*>(box);
     fields_.push_back({box, std::move(handlers), combo != nullptr, false, QString()});
     box->installEventFilter(this);
+    // Its window's activation tells whose focus arrives with it.
+    if (QWidget* w = box->window(); w != box) w->installEventFilter(this);
     if (combo) {
         auto edited = [this, box] {
             if (Field* f = find(box)) f->pending = true;
@@ -51,6 +50,7 @@ void FieldVisits::watch(QWidget* box, Handlers handlers) {
     connect(box, &QObject::destroyed, this, [this, box] {
         if (visiting_ == box) visiting_ = nullptr;
         if (forgotten_ == box) forgotten_ = nullptr;
+        if (asked_ == box) asked_ = nullptr;
         std::erase_if(fields_, [box](const Field& f) { return f.box == box; });
     });
 }
@@ -58,6 +58,16 @@ void FieldVisits::watch(QWidget* box, Handlers handlers) {
 bool FieldVisits::eventFilter(QObject* watched, QEvent* event) {
     if (forwarding_) return false;
     const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate) {
+        // The activation gives the focus to the window's focus widget, which is a box when the
+        // window's code put the focus there before: to ask for its value. Without one Qt picks
+        // the first control itself.
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) {
+            QWidget* focus = w->focusWidget();
+            asked_ = find(focus) ? focus : nullptr;
+        }
+        return false;
+    }
     if (type == QEvent::KeyPress) {
         Field* f = find(watched);
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -94,12 +104,15 @@ void FieldVisits::focusIn(Field& f, int reason) {
     if (visiting_ == f.box) return;
     visiting_ = f.box;
     // The window's own code puts the focus into a box to ask for its value (the focus arrives
-    // when the window is active, at once or once it has the activation): that visit is checked
-    // on leaving, edited or not. A box the user enters is checked after an edit, and so is the
-    // box whose visit endVisit() forgot, when the activation gives the focus back to it.
-    const bool restored = reason == Qt::ActiveWindowFocusReason && f.box == forgotten_;
+    // at once, or with the window's activation when the window was not active): that visit is
+    // checked on leaving, edited or not. A box the user enters, the first box that Qt gives the
+    // focus to, and the box whose visit endVisit() forgot when the activation gives the focus
+    // back to it are checked after an edit.
+    const bool byCode = reason == Qt::OtherFocusReason ||
+                        (reason == Qt::ActiveWindowFocusReason && f.box == asked_ && f.box != forgotten_);
     forgotten_ = nullptr;
-    f.pending = f.combo || (!byTheUser(reason) && !restored);
+    asked_ = nullptr;
+    f.pending = f.combo || byCode;
     QWidget* box = f.box;
     const bool selectLater = f.h.selectAllAfterClick && reason == Qt::MouseFocusReason;
     run(f.h.entered);

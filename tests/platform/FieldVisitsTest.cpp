@@ -171,6 +171,21 @@ TEST_F(FieldVisitsTest, AVisitWithoutAnEditRunsNoCheck) {
     visits->runPendingLeave();
     focus(button);
     EXPECT_EQ(checks, 2);
+
+    // A window shown for the first time: Qt gives the focus to its first box itself.
+    QWidget fresh;
+    auto* first = new QLineEdit(&fresh);
+    auto* second = new QLineEdit(&fresh);
+    (new QVBoxLayout(&fresh))->addWidget(first);
+    fresh.layout()->addWidget(second);
+    int firstChecks = 0;
+    visits->watch(first, {.entered = [first] { first->setText("6.1"); }, .left = [&] { ++firstChecks; }});
+    fresh.show();
+    fresh.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+    ASSERT_TRUE(first->hasFocus());
+    focus(second);
+    EXPECT_EQ(firstChecks, 0) << "the first focus of a window";
 }
 
 TEST_F(FieldVisitsTest, OtherWindowsAndPopupsAreNoVisitAndNoLeave) {
