@@ -6,51 +6,27 @@
 #include <QTest>
 
 #include "app/Forms.h"
-#include "app/WindowFrame.h"
 #include "compliance/GrenzenForm.h"
 #include "core/GlobalBAS.h"
-#include "support/gui_Fixture.h"
+#include "support/gui_WindowTest.h"
 
 namespace {
 
-class LimitsBoxVisit : public GuiTest {
+class LimitsBoxVisit : public WindowTest {
 protected:
     LimitsBoxVisit() {
-        previousEnd_ = setEndProgramFunction([] {});
-        resetProgramEnding();
-        G.VersieTekst = "TARVOMET 1.0.0  ";
-        G.CR = "\r";
         // Known statistics shown with two digits; a limit and percentages typed with more.
-        G.InvoerModus = "D";
-        G.Naam = "Welding";
-        G.M = 12;
-        G.Df = 11;
-        G.GM = 1;
-        G.GSD = 2;
+        knownStatistics("Welding", 12, 1, 2);
         G.AantalCijfers = 2;
-        G.TvmVal = 2.123456;
-        G.AlphaU = 95.1234;
-        G.DeltaD = 70.5678;
-        G.TestsBeschikbaar = true;
+        validLimit(2.123456, 95.1234, 70.5678);
     }
-    ~LimitsBoxVisit() override {
-        destroyAllForms();
-        resetActiveForm();
-        setEndProgramFunction(previousEnd_);
-        resetProgramEnding();
-    }
-
-private:
-    EndProgramFunction previousEnd_;
 };
 
 }  // namespace
 
 TEST_F(LimitsBoxVisit, TabbingThroughTheBoxesKeepsTheStoredValues) {
     GrenzenForm& w = grenzenForm();
-    showForm(w);
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(showActive(w));
     QTest::mouseClick(w.TvmValTxB, Qt::LeftButton);
     ASSERT_TRUE(w.TvmValTxB->hasFocus());
     EXPECT_EQ(w.TvmValTxB->text(), "2.12");  // the display precision of the data set

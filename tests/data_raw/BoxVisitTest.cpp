@@ -7,28 +7,21 @@
 #include <QTest>
 
 #include "app/Forms.h"
-#include "app/WindowFrame.h"
 #include "core/GlobalBAS.h"
 #include "data/DataCtrlForm.h"
-#include "support/gui_Fixture.h"
+#include "support/gui_WindowTest.h"
 
 namespace {
 
-class LimitBoxVisit : public GuiTest {
+class LimitBoxVisit : public WindowTest {
 protected:
     LimitBoxVisit() {
-        previousEnd_ = setEndProgramFunction([] {});
-        resetProgramEnding();
-        G.VersieTekst = "TARVOMET 1.0.0  ";
-        G.CR = "\r";
         // A series as the file reader leaves it, with a regression range set more finely than
         // its values are shown.
-        const std::vector<double> v = {2, 4, 8, 16, 32};
         G.InvoerModus = "R";
         G.Naam = "/data/a.tvm";
         G.M = 5;
-        G.C.assign(1, 0.0);
-        G.C.insert(G.C.end(), v.begin(), v.end());
+        G.C = {0, 2, 4, 8, 16, 32};
         G.CTransf.assign(6, 0.0);
         G.NewTvmFile = false;
         G.SortOrder = "Ascending";
@@ -41,23 +34,13 @@ protected:
         G.NRegressie = 4;
         G.Df = 4;
     }
-    ~LimitBoxVisit() override {
-        destroyAllForms();
-        setEndProgramFunction(previousEnd_);
-        resetProgramEnding();
-    }
-
-private:
-    EndProgramFunction previousEnd_;
 };
 
 }  // namespace
 
 TEST_F(LimitBoxVisit, TabbingThroughTheLimitBoxesKeepsTheStoredRange) {
     DataCtrlForm& w = dataCtrlForm();
-    showForm(w);
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(showActive(w));
     ASSERT_TRUE(w.DetecChB->isChecked());
     const int shownDigits = G.AantalCijfers;
     QTest::mouseClick(w.DetecLTxb, Qt::LeftButton);

@@ -31,7 +31,7 @@
 #include "platform/MessageBoxQt.h"
 #include "platform/Help.h"
 #include "platform/Twips.h"
-#include "support/gui_Fixture.h"
+#include "support/gui_WindowTest.h"
 
 // Readable failures for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -56,20 +56,11 @@ std::string fixture(const std::string& name) {
 QColor textColour(const QRadioButton* o) { return o->palette().color(QPalette::WindowText); }
 const QColor kBlue(0, 0, 255);
 
-class ComparisonWindow : public GuiTest {
+class ComparisonWindow : public WindowTest {
 protected:
     ComparisonWindow() {
-        previousEnd_ = setEndProgramFunction([] {});
-        resetProgramEnding();
         G.VersieTekst = "TARVOMET version 1.0.0  ";
-        G.CR = "\r";
         loadSample();
-    }
-    ~ComparisonWindow() override {
-        destroyAllForms();
-        resetActiveForm();
-        setEndProgramFunction(previousEnd_);
-        resetProgramEnding();
     }
 
     // The worked example's current sample: 10 values, GM 1, GSD 2, in mg/m3 over 8 hours.
@@ -133,9 +124,6 @@ protected:
     static QStringList keys(const TabStrip* s) {
         return tabKeysOf(*s);
     }
-
-private:
-    EndProgramFunction previousEnd_;
 };
 
 }  // namespace
@@ -599,15 +587,9 @@ TEST_F(ComparisonWindow, MovingThroughTheReferenceBoxesKeepsTheTypedValues) {
     messages.allowUnscripted(true);
     f.MenuClose->trigger();
     messages.allowUnscripted(false);
-    G.InvoerModus = "D";
-    G.Naam = "grind";
-    G.M = 6;
-    G.Df = 5;
-    G.GM = 1;
-    G.GSD = 2;
+    knownStatistics("grind", 6, 1, 2);
     G.AantalCijfers = 1;  // from the typed "1" and "2"
-    G.TvmVal = 4;
-    G.BasisOK = G.GMGSDOK = G.TestsBeschikbaar = true;
+    validLimit(4);
     messages.clear();
     activate();
     QApplication::setActiveWindow(&f);  // shown again: the offscreen platform does not activate it

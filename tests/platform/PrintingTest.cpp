@@ -13,7 +13,6 @@
 #include <cmath>
 
 #include "app/Forms.h"
-#include "app/WindowFrame.h"
 #include "compliance/PercExForm.h"
 #include "core/Coefficients.h"
 #include "core/GlobalBAS.h"
@@ -21,7 +20,7 @@
 #include "support/gui_PdfPrinting.h"
 #include "support/ScriptedMessages.h"
 #include "support/gui_PrintRecorder.h"
-#include "support/gui_Fixture.h"
+#include "support/gui_WindowTest.h"
 
 using platform::printer;
 
@@ -412,37 +411,15 @@ TEST(Printing, AChosenPdfFileIsNotAnnounced) {
 
 namespace {
 // The exceedance-test window after Leidel's test, for its printed report.
-class TestReportPrinting : public GuiTest {
+class TestReportPrinting : public WindowTest {
 protected:
     TestReportPrinting() {
-        previousEnd_ = setEndProgramFunction([] {});
-        resetProgramEnding();
         LeesCoefficienten();
-        G.VersieTekst = "TARVOMET 1.0.0  ";
-        G.CR = "\r";
         G.AantalCijfers = 4;
-        G.InvoerModus = "D";
-        G.Naam = "Welders";
-        G.M = 10;
-        G.Df = 9;
-        G.GM = 1;
-        G.GSD = 2;
-        G.BasisOK = G.GMGSDOK = true;
-        G.TvmVal = 4;
-        G.TestsBeschikbaar = true;
-        G.AlphaU = 95;
-        G.DeltaD = 70;
+        knownStatistics("Welders", 10, 1, 2);
+        validLimit(4);
         G.Dimensie = "mg/m3";
     }
-    ~TestReportPrinting() override {
-        destroyAllForms();
-        resetActiveForm();
-        setEndProgramFunction(previousEnd_);
-        resetProgramEnding();
-    }
-
-private:
-    EndProgramFunction previousEnd_;
 };
 }  // namespace
 
