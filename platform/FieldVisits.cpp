@@ -51,6 +51,7 @@ void FieldVisits::watch(QWidget* box, Handlers handlers) {
         if (visiting_ == box) visiting_ = nullptr;
         if (forgotten_ == box) forgotten_ = nullptr;
         if (asked_ == box) asked_ = nullptr;
+        if (shown_ == box) shown_ = nullptr;
         std::erase_if(fields_, [box](const Field& f) { return f.box == box; });
     });
 }
@@ -58,13 +59,20 @@ void FieldVisits::watch(QWidget* box, Handlers handlers) {
 bool FieldVisits::eventFilter(QObject* watched, QEvent* event) {
     if (forwarding_) return false;
     const QEvent::Type type = event->type();
-    if (type == QEvent::WindowActivate) {
-        // The activation gives the focus to the window's focus widget, which is a box when the
-        // window's code put the focus there before: to ask for its value. Without one Qt picks
-        // the first control itself.
-        if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) {
+    if (type == QEvent::Show || type == QEvent::WindowActivate) {
+        // The first activation after the program shows a window gives the focus to its focus
+        // widget, which is a box when the window's code put the focus there while the window
+        // was hidden: to ask for its value (without one Qt picks the first control itself).
+        // Any other activation gives the focus back to where the user had it, or had sent it
+        // while a dialog was open.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || !w->isWindow()) return false;
+        if (type == QEvent::Show) {
+            if (!event->spontaneous()) shown_ = w;
+        } else {
             QWidget* focus = w->focusWidget();
-            asked_ = find(focus) ? focus : nullptr;
+            asked_ = w == shown_ && find(focus) ? focus : nullptr;
+            shown_ = nullptr;
         }
         return false;
     }

@@ -15,9 +15,10 @@
 // - `entered` runs when a visit starts; `left` runs when it ends, once, and only after an edit,
 //   or when the window's own code started the visit (setFocus, taking effect at once or with
 //   the window's activation: the window asks for the value there, and leaving the box checks
-//   it, typed or not). A visit the user starts (click, Tab, shortcut), the first focus that Qt
-//   gives a window, and the activation giving the focus back to the box whose visit endVisit()
-//   ended are checked only after an edit.
+//   it, typed or not). A visit the user starts (click, Tab, shortcut, also when the focus
+//   arrives only once a dialog is gone), the first focus that Qt gives a window, and the
+//   activation giving the focus back to the box whose visit endVisit() ended are checked only
+//   after an edit.
 // - An edit of a text box is a text that differs, blanks around it aside, from the text the box
 //   showed once `entered` had run (or its last check had): typed, pasted or set by the window's
 //   own controls (an up-down beside the box). A visit the user started without one runs no
@@ -108,7 +109,8 @@ private:
     std::vector<Field> fields_;
     QWidget* visiting_ = nullptr;
     QWidget* forgotten_ = nullptr;  // the box whose visit endVisit() ended
-    QWidget* asked_ = nullptr;      // the box that has its window's focus when the window is activated
+    QWidget* shown_ = nullptr;      // a window shown by the program and not yet activated
+    QWidget* asked_ = nullptr;      // the box with that window's focus when it was activated
     int depth_ = 0;
     bool forwarding_ = false;
 };

@@ -132,31 +132,27 @@ TEST_F(FieldVisitsTest, AVisitWithoutAnEditRunsNoCheck) {
         EXPECT_EQ(unedited, c.checked ? 0 : 1) << c.visit;
     }
 
-    // The focus set by the window's code while another window is active arrives with the
-    // activation: checked. The activation giving the focus back to the box of a visit that
-    // navigation ended: not checked.
-    QWidget other;
-    const auto away = [&] {
-        other.show();
-        other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    };
-    const auto back = [&] {
+    // The window shown again puts the focus into the box before it is activated (its activation
+    // handling asks for the value there): the focus arrives with the activation, and the visit
+    // is checked. The focus given back to the box of a visit that navigation ended (hidden and
+    // shown again): not checked.
+    const auto showAgain = [&](QWidget* asked) {
+        window.show();
+        if (asked) asked->setFocus(Qt::OtherFocusReason);
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::setActiveWindow(&window);  // the offscreen platform does not activate it again
         QCoreApplication::processEvents();
     };
     checks = unedited = 0;
-    away();
-    box->setFocus(Qt::OtherFocusReason);
-    back();
+    window.hide();
+    showAgain(box);
     ASSERT_TRUE(box->hasFocus());
     focus(button);
-    EXPECT_EQ(checks, 1) << "asked for while the window was not active";
+    EXPECT_EQ(checks, 1) << "asked for before the activation";
     focus(box, Qt::MouseFocusReason);
     visits->endVisit();
-    away();
-    back();
+    window.hide();
+    showAgain(nullptr);
     ASSERT_TRUE(box->hasFocus());
     focus(button);
     EXPECT_EQ(checks, 1) << "given back by the activation";
@@ -220,6 +216,34 @@ TEST_F(FieldVisitsTest, RealModalDialogDoesNotEndTheVisit) {
     EXPECT_TRUE(boxes[0]->hasFocus());
     focus(button);
     EXPECT_EQ(log, "in0 out0 ");
+}
+
+// A check that shows a real dialog: the box the user tabbed to gets the focus only once the
+// dialog is gone, with the activation; it is the user's visit, checked after an edit only.
+TEST_F(FieldVisitsTest, BoxReachedBehindACheckDialogIsTheUsersVisit) {
+    int checks1 = 0;
+    platform::FieldVisits::Handlers h0;
+    h0.left = [this] {
+        log += "out0 ";
+        QDialog d;
+        QTimer::singleShot(0, &d, [&] {
+            (void)QTest::qWaitForWindowActive(&d, 200);
+            d.accept();
+        });
+        d.exec();
+    };
+    visits->watch(boxes[0], h0);
+    visits->watch(boxes[1], {.entered = [this] { boxes[1]->setText("6.1"); }, .left = [&] { ++checks1; }});
+    focus(boxes[0]);
+    QTest::keyClicks(boxes[0], "1");
+    QTest::keyClick(boxes[0], Qt::Key_Tab);
+    window.activateWindow();  // as the window manager does once the dialog is gone
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(boxes[1]->hasFocus());
+    EXPECT_EQ(log, "out0 ");
+    focus(button);
+    EXPECT_EQ(checks1, 0);
 }
 
 TEST_F(FieldVisitsTest, LeavesDuringAHandlerAreNotChecked) {
