@@ -51,7 +51,6 @@ void FieldVisits::watch(QWidget* box, Handlers handlers) {
         if (visiting_ == box) visiting_ = nullptr;
         if (forgotten_ == box) forgotten_ = nullptr;
         if (asked_ == box) asked_ = nullptr;
-        if (shown_ == box) shown_ = nullptr;
         std::erase_if(fields_, [box](const Field& f) { return f.box == box; });
     });
 }
@@ -61,10 +60,10 @@ bool FieldVisits::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Show || type == QEvent::WindowActivate) {
         // The first activation after the program shows a window gives the focus to its focus
-        // widget, which is a box when the window's code put the focus there while the window
-        // was hidden: to ask for its value (without one Qt picks the first control itself).
-        // Any other activation gives the focus back to where the user had it, or had sent it
-        // while a dialog was open.
+        // widget, which is a box when the window's code put the focus there on showing it: to
+        // ask for its value (without one Qt picks the first control itself). Any other
+        // activation gives the focus back to where the user had it, or had sent it while a
+        // dialog was open.
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !w->isWindow()) return false;
         if (type == QEvent::Show) {
@@ -112,10 +111,10 @@ void FieldVisits::focusIn(Field& f, int reason) {
     if (visiting_ == f.box) return;
     visiting_ = f.box;
     // The window's own code puts the focus into a box to ask for its value (the focus arrives
-    // at once, or with the window's activation when the window was not active): that visit is
-    // checked on leaving, edited or not. A box the user enters, the first box that Qt gives the
-    // focus to, and the box whose visit endVisit() forgot when the activation gives the focus
-    // back to it are checked after an edit.
+    // at once, or with the activation that follows the program showing the window): that visit
+    // is checked on leaving, edited or not. A box the user enters, the first box that Qt gives
+    // the focus to, and the box whose visit endVisit() forgot when the activation gives the
+    // focus back to it are checked after an edit.
     const bool byCode = reason == Qt::OtherFocusReason ||
                         (reason == Qt::ActiveWindowFocusReason && f.box == asked_ && f.box != forgotten_);
     forgotten_ = nullptr;
@@ -156,8 +155,8 @@ void FieldVisits::runPendingLeave() {
 }
 
 bool FieldVisits::due(const Field& f) const {
-    if (f.pending || f.combo) return f.pending;
-    return textOf(f.box).trimmed() != f.shown.trimmed();
+    if (f.pending) return true;
+    return !f.combo && textOf(f.box).trimmed() != f.shown.trimmed();
 }
 
 void FieldVisits::check(QWidget* box) {

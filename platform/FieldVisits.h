@@ -14,8 +14,8 @@
 //   once the window has the activation again.
 // - `entered` runs when a visit starts; `left` runs when it ends, once, and only after an edit,
 //   or when the window's own code started the visit (setFocus, taking effect at once or with
-//   the window's activation: the window asks for the value there, and leaving the box checks
-//   it, typed or not). A visit the user starts (click, Tab, shortcut, also when the focus
+//   the activation that follows the program showing the window: the window asks for the value
+//   there, and leaving the box checks it, typed or not). A visit the user starts (click, Tab, shortcut, also when the focus
 //   arrives only once a dialog is gone), the first focus that Qt gives a window, and the
 //   activation giving the focus back to the box whose visit endVisit() ended are checked only
 //   after an edit.
@@ -50,6 +50,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -93,7 +94,7 @@ private:
         QWidget* box;
         Handlers h;
         bool combo;
-        bool pending;   // combo: its check is due
+        bool pending;   // its check is due whatever its text (a combo, a visit the code started)
         QString shown;  // text box: its text when the visit started or its last check ran
     };
 
@@ -109,8 +110,8 @@ private:
     std::vector<Field> fields_;
     QWidget* visiting_ = nullptr;
     QWidget* forgotten_ = nullptr;  // the box whose visit endVisit() ended
-    QWidget* shown_ = nullptr;      // a window shown by the program and not yet activated
-    QWidget* asked_ = nullptr;      // the box with that window's focus when it was activated
+    QPointer<QWidget> shown_;       // a window the program showed, not yet activated since
+    QWidget* asked_ = nullptr;      // the box holding that window's focus at its activation
     int depth_ = 0;
     bool forwarding_ = false;
 };

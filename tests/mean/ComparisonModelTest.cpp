@@ -527,8 +527,8 @@ TEST_F(ComparisonModel, ReferenceValuesShowTheDigitsTheyHave) {
 // by a text that reads back as it.
 TEST_F(ComparisonModel, EveryTypedReferenceValueReadsBackFromItsText) {
     std::mt19937_64 rng(20261219);
-    std::uniform_real_distribution<double> exponent(-4, 4);  // GM 1E-4 .. 1E+4; GSD lies inside
-    std::uniform_int_distribution<int> digits(1, 15), precision(0, 8);
+    std::uniform_real_distribution<double> exponent(-4, 4.5);  // GM 1E-4 .. 1E+4, GSD, Mref to 30000
+    std::uniform_int_distribution<int> digits(1, 15), precision(0, 25);
     for (int k = 0; k < 2000; ++k) {
         char buffer[40];
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::pow(10.0, exponent(rng)),
