@@ -1,4 +1,5 @@
-// The checked entry boxes: one leave check per visit, none for focus moves caused by other
+// The checked entry boxes: one leave check per edited visit, none for a visit without an edit
+// (unless the window's code asked for the value there), none for focus moves caused by other
 // windows, popups, dialogs, running handlers or the window's own hiding.
 #include <gtest/gtest.h>
 
