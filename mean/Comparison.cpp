@@ -6,6 +6,7 @@
 #include "core/DisplayPattern.h"
 #include "core/Distributions.h"
 #include "core/GlobalBAS.h"
+#include "core/InputChecks.h"
 #include "core/MessageBox.h"
 #include "core/StringTable.h"
 #include "data/DescriptStats.h"
@@ -30,9 +31,9 @@ CurrentSampleView CurrentSample(const GlobalBAS& g) {
     v.frameCaption = v.frameTooltip + " " + g.Naam;
     if (!g.Dimensie.empty()) v.frameCaption += " " + LoadResString(303) + " " + g.Dimensie;
     v.dimText = g.Dimensie;
-    v.sampSizeText = displayNumber(g.M);
-    v.gmText = displayNumber(g.GM);
-    v.gsdText = displayNumber(g.GSD);
+    v.sampSizeText = displayNumber(g.M, g.AantalCijfers);
+    v.gmText = displayNumber(g.GM, g.AantalCijfers);
+    v.gsdText = displayNumber(g.GSD, g.AantalCijfers);
     return v;
 }
 
@@ -40,6 +41,18 @@ void TakeFirstReferenceValues(GlobalBAS& g) {
     if (g.Mref == 0) g.Mref = g.M;
     if (g.GMref == 0) g.GMref = g.GM;
     if (g.GSDref == 0) g.GSDref = g.GSD;
+}
+
+std::string ReferenceValueText(double value, const GlobalBAS& g) {
+    // The display renders 15 significant digits at most: 17 decimals cover every value a box
+    // can show, and more change nothing.
+    constexpr int kMostDigits = 17;
+    std::string text = displayNumber(value, g.AantalCijfers);
+    for (int digits = g.AantalCijfers; digits < kMostDigits; ++digits) {
+        text = displayNumber(value, digits);
+        if (readNumber(KommaNaarPunt(trimBlanks(text))) == value) break;
+    }
+    return text;
 }
 
 std::string IntroText() { return LoadResString(2805) + LoadResString(2810) + LoadResString(2815); }
@@ -203,25 +216,25 @@ ComparisonResult RunComparison(GlobalBAS& g, const std::function<void(const std:
     if (g.RefType == "P") {
         r.outcome = ComparisonResult::Outcome::Population;
         r.population = ComparePopulation(g);
-        r.gsdText = displayNumber(r.population.gsdTwoSided);
-        r.gmText = displayNumber(r.population.gmTwoSided);
+        r.gsdText = displayNumber(r.population.gsdTwoSided, g.AantalCijfers);
+        r.gmText = displayNumber(r.population.gmTwoSided, g.AantalCijfers);
         return r;
     }
     r.outcome = ComparisonResult::Outcome::Sample;
     r.variances = CompareVariances(g);
-    r.gsdText = displayNumber(r.variances.twoSided);
+    r.gsdText = displayNumber(r.variances.twoSided, g.AantalCijfers);
     if (showGsdText) showGsdText(r.gsdText);
     const MsgRequest q = GsdQuestion();
     g.MeldingTitel = q.title;
     g.Melding = q.text;
     g.GSDGelijk = GsdDecision(MsgBox(q), r.variances.twoSided);
     r.means = CompareMeans(g, PooledDecision(g.GSDGelijk));
-    r.gmText = displayNumber(r.means.twoSided);
+    r.gmText = displayNumber(r.means.twoSided, g.AantalCijfers);
     r.dfCaption = LoadResString(r.means.pooled ? 3130 : 3140);
     r.combined = CombineSamples(g);
-    r.dfText = displayNumber(r.means.df);
-    r.gmCombText = displayNumber(r.combined.GM);
-    r.gsdCombText = displayNumber(r.combined.GSD);
+    r.dfText = displayNumber(r.means.df, g.AantalCijfers);
+    r.gmCombText = displayNumber(r.combined.GM, g.AantalCijfers);
+    r.gsdCombText = displayNumber(r.combined.GSD, g.AantalCijfers);
     return r;
 }
 

@@ -33,6 +33,12 @@ CurrentSampleView CurrentSample(const GlobalBAS& g);
 // Mref, GMref and GSDref that is exactly 0 becomes M, GM or GSD.
 void TakeFirstReferenceValues(GlobalBAS& g);
 
+// A reference value (Mref, GMref, GSDref) as its box shows it: the display pattern at the
+// display precision of g, with as many more digits as it takes to read back as the stored
+// value, so that the box shows what the comparison uses (up to the 15 significant digits the
+// display renders). Untrimmed.
+std::string ReferenceValueText(double value, const GlobalBAS& g);
+
 // The caption of the introduction (IntroLbl) and of the kind explanation (BoodschLbl).
 std::string IntroText();
 std::string KindExplanation(const GlobalBAS& g);  // reads CR

@@ -220,17 +220,20 @@ TwoSampCompForm::TwoSampCompForm()
     connect(SampSizTxB2, &QLineEdit::textEdited, this, [this] { SampSizTxB2_Change(); });
     // The reference boxes' entering, Enter and leaving. Enter reaches a box only while Calculate
     // is hidden: the window's filter below, installed after these, sees the key first and runs
-    // the box's leave check before it presses Calculate.
+    // the box's leave check before it presses Calculate. A visit without an edit leaves the
+    // stored value as it is and the box as it rests, untrimmed.
     visits_->watch(SampSizTxB2, {.entered = [this] { SampSizTxB2_GotFocus(); },
                                  .left = [this] { SampSizTxB2_LostFocus(); },
                                  .enterKey = [this] { SampSizTxB2_KeyPress(13); },
                                  .selectAllAfterClick = true});
     visits_->watch(GMTxB2, {.entered = [this] { GMTxB2_GotFocus(); },
                             .left = [this] { GMTxB2_LostFocus(); },
+                            .leftUnedited = [this] { GMTxB2->setText(qs(ReferenceValueText(G.GMref, G))); },
                             .enterKey = [this] { GMTxB2_KeyPress(13); },
                             .selectAllAfterClick = true});
     visits_->watch(GSDTxB2, {.entered = [this] { GSDTxB2_GotFocus(); },
                              .left = [this] { GSDTxB2_LostFocus(); },
+                             .leftUnedited = [this] { GSDTxB2->setText(qs(ReferenceValueText(G.GSDref, G))); },
                              .enterKey = [this] { GSDTxB2_KeyPress(13); },
                              .selectAllAfterClick = true});
 
@@ -408,9 +411,9 @@ void TwoSampCompForm::StartCompare() {
     PopSampFrame->show();
     BoodschFrame->show();
     TakeFirstReferenceValues(G);
-    SampSizTxB2->setText(qs(displayNumber(G.Mref)));
-    GMTxB2->setText(qs(displayNumber(G.GMref)));
-    GSDTxB2->setText(qs(displayNumber(G.GSDref)));
+    SampSizTxB2->setText(qs(ReferenceValueText(G.Mref, G)));
+    GMTxB2->setText(qs(ReferenceValueText(G.GMref, G)));
+    GSDTxB2->setText(qs(ReferenceValueText(G.GSDref, G)));
     setResultTexts(kSixBlanks, kSixBlanks);
     update();
 }
@@ -555,13 +558,13 @@ void TwoSampCompForm::SampSizTxB2_LostFocus() {
     ControleM2(trimBlanks(SampSizTxB2->text().toStdString()), G.Mref);
     // A size the check replaced (cut to a whole number or moved into 2..30000) is shown as
     // stored, so that the box holds the size the comparison and the log use.
-    if (G.InvoerFout != 0) SampSizTxB2->setText(qs(displayNumber(G.Mref)));
+    if (G.InvoerFout != 0) SampSizTxB2->setText(qs(ReferenceValueText(G.Mref, G)));
     dropStaleResults();
 }
 
 void TwoSampCompForm::GMTxB2_GotFocus() {
     if (G.GMref >= 0.0001 && G.GMref <= 10000) {
-        GMTxB2->setText(qs(trimBlanks(displayNumber(G.GMref))));
+        GMTxB2->setText(qs(trimBlanks(ReferenceValueText(G.GMref, G))));
         GMTxB2->repaint();
     }
     GMTxB2->selectAll();
@@ -578,14 +581,14 @@ void TwoSampCompForm::GMTxB2_KeyPress(int key) {
 
 void TwoSampCompForm::GMTxB2_LostFocus() {
     ControleGM(GMTxB2->text().toStdString(), G.GMref);
-    GMTxB2->setText(qs(displayNumber(G.GMref)));
+    GMTxB2->setText(qs(ReferenceValueText(G.GMref, G)));
     dropStaleResults();
 }
 
 void TwoSampCompForm::GSDTxB2_GotFocus() {
     WindnrLbl->setText(QStringLiteral("31"));
     if (G.GSDref >= 1.001 && G.GSDref <= 1000) {
-        GSDTxB2->setText(qs(trimBlanks(displayNumber(G.GSDref))));
+        GSDTxB2->setText(qs(trimBlanks(ReferenceValueText(G.GSDref, G))));
         GSDTxB2->repaint();
     }
     GSDTxB2->selectAll();
@@ -601,7 +604,7 @@ void TwoSampCompForm::GSDTxB2_KeyPress(int key) {
 
 void TwoSampCompForm::GSDTxB2_LostFocus() {
     ControleGSD(GSDTxB2->text().toStdString(), G.GSDref);
-    GSDTxB2->setText(qs(displayNumber(G.GSDref)));
+    GSDTxB2->setText(qs(ReferenceValueText(G.GSDref, G)));
     dropStaleResults();
 }
 

@@ -15,30 +15,42 @@ namespace {
 bool isWindowSwitch(int reason) {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
+
+QString textOf(const QWidget* box) {
+    if (auto* line = qobject_cast<const QLineEdit*>(box)) return line->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(box)) return combo->currentText();
+    return {};
+}
 }  // namespace
 
 FieldVisits::FieldVisits(QObject* parent) : QObject(parent) {}
 
 FieldVisits::~FieldVisits() {
-    for (const Field& f : fields_) f.box->removeEventFilter(this);
+    for (const Field& f : fields_) {
+        f.box->removeEventFilter(this);
+        f.box->window()->removeEventFilter(this);
+    }
 }
 
 void FieldVisits::watch(QWidget* box, Handlers handlers) {
     if (!box || find(box)) return;
-    fields_.push_back({box, std::move(handlers), false});
+    auto* combo = qobject_cast<QComboBox*>(box);
+    fields_.push_back({box, std::move(handlers), combo != nullptr, false, QString()});
     box->installEventFilter(this);
-    auto edited = [this, box] {
-        if (Field* f = find(box)) f->pending = true;
-    };
-    if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        connect(line, &QLineEdit::textEdited, this, edited);
-    } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
+    // Its window's activation tells whose focus arrives with it.
+    if (QWidget* w = box->window(); w != box) w->installEventFilter(this);
+    if (combo) {
+        auto edited = [this, box] {
+            if (Field* f = find(box)) f->pending = true;
+        };
         if (combo->lineEdit()) connect(combo->lineEdit(), &QLineEdit::textEdited, this, edited);
         connect(combo, &QComboBox::activated, this, edited);
     }
     // A box destroyed before the group is forgotten.
     connect(box, &QObject::destroyed, this, [this, box] {
         if (visiting_ == box) visiting_ = nullptr;
+        if (forgotten_ == box) forgotten_ = nullptr;
+        if (asked_ == box) asked_ = nullptr;
         std::erase_if(fields_, [box](const Field& f) { return f.box == box; });
     });
 }
@@ -46,13 +58,33 @@ void FieldVisits::watch(QWidget* box, Handlers handlers) {
 bool FieldVisits::eventFilter(QObject* watched, QEvent* event) {
     if (forwarding_) return false;
     const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::WindowActivate) {
+        // The first activation after the program shows a window gives the focus to its focus
+        // widget, which is a box when the window's code put the focus there on showing it: to
+        // ask for its value (without one Qt picks the first control itself). Any other
+        // activation gives the focus back to where the user had it, or had sent it while a
+        // dialog was open.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || !w->isWindow()) return false;
+        if (type == QEvent::Show) {
+            if (!event->spontaneous()) shown_ = w;
+        } else {
+            QWidget* focus = w->focusWidget();
+            asked_ = w == shown_ && find(focus) ? focus : nullptr;
+            shown_ = nullptr;
+        }
+        return false;
+    }
     if (type == QEvent::KeyPress) {
         Field* f = find(watched);
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (!f || !f->h.enterKey || (key != Qt::Key_Return && key != Qt::Key_Enter)) return false;
         if (depth_ == 0) {
             f->pending = false;
+            QWidget* box = f->box;
             run(f->h.enterKey);
+            // The key took the text as it stands: the next check waits for an edit.
+            if (Field* again = find(box)) again->shown = textOf(box);
         }
         return true;
     }
@@ -78,10 +110,21 @@ void FieldVisits::focusIn(Field& f, int reason) {
     // own list) continues the visit.
     if (visiting_ == f.box) return;
     visiting_ = f.box;
-    f.pending = true;
+    // The window's own code puts the focus into a box to ask for its value (the focus arrives
+    // at once, or with the activation that follows the program showing the window): that visit
+    // is checked on leaving, edited or not. A box the user enters, the first box that Qt gives
+    // the focus to, and the box whose visit endVisit() forgot when the activation gives the
+    // focus back to it are checked after an edit.
+    const bool byCode = reason == Qt::OtherFocusReason ||
+                        (reason == Qt::ActiveWindowFocusReason && f.box == asked_ && f.box != forgotten_);
+    forgotten_ = nullptr;
+    asked_ = nullptr;
+    f.pending = f.combo || byCode;
     QWidget* box = f.box;
     const bool selectLater = f.h.selectAllAfterClick && reason == Qt::MouseFocusReason;
     run(f.h.entered);
+    // What the box shows now, the entry handling done, is what an edit must differ from.
+    if (Field* again = find(box)) again->shown = textOf(box);
     if (selectLater) {
         QTimer::singleShot(0, box, [box] {
             if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
@@ -98,19 +141,36 @@ void FieldVisits::focusOut(Field& f, int reason) {
     if (QWidget* now = QApplication::focusWidget(); now && now != f.box && f.box->isAncestorOf(now)) return;
     visiting_ = nullptr;
     // A box hidden or disabled by the window's own code is not being left by the user.
-    if (depth_ > 0 || !f.pending || !f.box->isVisible() || !f.box->isEnabled()) return;
-    f.pending = false;
-    run(f.h.left);
+    if (depth_ > 0 || !f.box->isVisible() || !f.box->isEnabled()) return;
+    if (due(f))
+        check(f.box);
+    else if (!f.combo)
+        run(f.h.leftUnedited);
 }
 
 void FieldVisits::runPendingLeave() {
     Field* f = find(visiting_);
-    if (!f || depth_ > 0 || !f->pending) return;
-    f->pending = false;
-    run(f->h.left);
+    if (!f || depth_ > 0 || !due(*f)) return;
+    check(f->box);
 }
 
-void FieldVisits::endVisit() { visiting_ = nullptr; }
+bool FieldVisits::due(const Field& f) const {
+    if (f.pending) return true;
+    return !f.combo && textOf(f.box).trimmed() != f.shown.trimmed();
+}
+
+void FieldVisits::check(QWidget* box) {
+    Field* f = find(box);
+    if (!f) return;
+    f->pending = false;
+    run(f->h.left);
+    if (Field* again = find(box)) again->shown = textOf(box);
+}
+
+void FieldVisits::endVisit() {
+    forgotten_ = visiting_;
+    visiting_ = nullptr;
+}
 
 FieldVisits::Field* FieldVisits::find(const QObject* box) {
     if (!box) return nullptr;

@@ -32,8 +32,8 @@ QStringList splitLines(const QString& text) {
 // Where a line must be broken to fit: the pieces of `line`, each no wider than `width`. A piece
 // ends at the last blank that fits, or inside a word when no blank fits. A continuation starts
 // at the column of the item it continues, items being the texts that stand apart by two or more
-// blanks (tab columns); when that column lies beyond three quarters of the width it starts at
-// the margin.
+// blanks (tab columns); when that column lies beyond a third of the width it starts at the
+// margin, so that a long text is not poured into a narrow column at the right.
 QStringList wrapToWidth(QString line, double width, const QFontMetricsF& fm) {
     QStringList pieces;
     const auto blank = [&](qsizetype i) { return line.at(i) == u' '; };
@@ -71,7 +71,7 @@ QStringList wrapToWidth(QString line, double width, const QFontMetricsF& fm) {
             break;
         }
         QString indent(item, u' ');
-        if (fm.horizontalAdvance(indent) > width * 3 / 4) indent.clear();
+        if (fm.horizontalAdvance(indent) > width / 3) indent.clear();
         line = indent + line.mid(rest);
     }
     if (!line.isEmpty() || pieces.isEmpty()) pieces << line;

@@ -30,7 +30,8 @@ public:
     // next line. A line holding CR LF, CR or LF prints as several lines.
     // A line wider than the printable area is wrapped (at a blank where one
     // fits), its continuation starting at the column of the item it
-    // continues. Starts a new page when the page is full.
+    // continues, or at the margin when that column lies beyond a third of
+    // the line. Starts a new page when the page is full.
     virtual bool printLine(const QString& text) = 0;
     // An image with its top-left corner at `topLeftTwips` of the page's
     // printable area, at its own size (screen pixels converted through twips).

@@ -4,14 +4,17 @@
 // current-sample texts and the log block byte for byte against hand-laid files.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "core/DisplayPattern.h"
 #include "core/GlobalBAS.h"
+#include "core/InputChecks.h"
 #include "core/StringTable.h"
 #include "mean/Comparison.h"
 #include "support/ScriptedMessages.h"
@@ -492,4 +495,64 @@ TEST_F(ComparisonModel, LogBlockAfterAnActivationWithoutCalculation) {
     ASSERT_EQ(b.size(), 17u);
     EXPECT_EQ(b[14], std::string(LoadResString(3090)).append(79 - LoadResString(3090).size(), ' ') + "      %");
     EXPECT_EQ(b[15], std::string(LoadResString(3080)).append(79 - LoadResString(3080).size(), ' ') + "      ");
+}
+
+// A reference value shows the fewest digits at or above the display precision that read back
+// as the stored value; the display's own limits (15 significant digits) stay.
+TEST_F(ComparisonModel, ReferenceValuesShowTheDigitsTheyHave) {
+    const struct {
+        double value;
+        int precision;
+        const char* shown;
+    } cases[] = {
+        {50.3264, 1, "   50.3264"},   // 50.3 at this precision
+        {6.05815, 1, "    6.05815"},  // 6.1
+        {6.05815, 6, "    6.05815"},
+        {1.5, 4, "    1.5"},
+        {2, 1, "     2"},
+        {20000, 1, " 20000"},
+        {0.00012345, 1, "    1.2345E-4"},
+        {1234.5678, 2, " 1234.5678"},
+        {1.0 / 3, 1, "    0.333333333333333"},  // no text reads back: the display's 15 digits
+    };
+    for (const auto& c : cases) {
+        GlobalBAS g;
+        g.AantalCijfers = c.precision;
+        G.AantalCijfers = 9;  // the shared block's precision is not the one in hand
+        EXPECT_EQ(ReferenceValueText(c.value, g), c.shown) << c.value << " at " << c.precision;
+    }
+}
+
+// Every value a reference box can be given, typed with up to 15 significant digits, is shown
+// by a text that reads back as it.
+TEST_F(ComparisonModel, EveryTypedReferenceValueReadsBackFromItsText) {
+    std::mt19937_64 rng(20261219);
+    std::uniform_real_distribution<double> exponent(-4, 4.5);  // GM 1E-4 .. 1E+4, GSD, Mref to 30000
+    std::uniform_int_distribution<int> digits(1, 15), precision(0, 25);
+    for (int k = 0; k < 2000; ++k) {
+        char buffer[40];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::pow(10.0, exponent(rng)),
+                                       std::chars_format::general, digits(rng)).ptr;
+        const std::string typed(buffer, end);
+        const double value = readNumber(typed);
+        GlobalBAS g;
+        g.AantalCijfers = precision(rng);
+        const std::string shown = ReferenceValueText(value, g);
+        EXPECT_EQ(readNumber(KommaNaarPunt(trimBlanks(shown))), value) << typed << " shown as " << shown;
+    }
+}
+
+// The texts of the current sample and of the results follow the display precision of the block
+// in hand, not that of the shared block.
+TEST_F(ComparisonModel, TextsFollowThePrecisionOfTheBlockInHand) {
+    sample(1.23456, 2, 9);
+    reference("P", 2, 3, 10);
+    GlobalBAS g = G;
+    g.AantalCijfers = 1;
+    G.AantalCijfers = 4;
+    EXPECT_EQ(CurrentSample(g).gmText, "    1.2");
+    const ComparisonResult r = RunComparison(g, {});
+    EXPECT_EQ(r.gsdText, displayNumber(r.population.gsdTwoSided, 1));
+    EXPECT_EQ(r.gmText, displayNumber(r.population.gmTwoSided, 1));
+    EXPECT_EQ(CurrentSample(G).gmText, "    1.2346");
 }

@@ -31,7 +31,7 @@
 #include "platform/MessageBoxQt.h"
 #include "platform/Help.h"
 #include "platform/Twips.h"
-#include "support/gui_Fixture.h"
+#include "support/gui_WindowTest.h"
 
 // Readable failures for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -56,20 +56,11 @@ std::string fixture(const std::string& name) {
 QColor textColour(const QRadioButton* o) { return o->palette().color(QPalette::WindowText); }
 const QColor kBlue(0, 0, 255);
 
-class ComparisonWindow : public GuiTest {
+class ComparisonWindow : public WindowTest {
 protected:
     ComparisonWindow() {
-        previousEnd_ = setEndProgramFunction([] {});
-        resetProgramEnding();
         G.VersieTekst = "TARVOMET version 1.0.0  ";
-        G.CR = "\r";
         loadSample();
-    }
-    ~ComparisonWindow() override {
-        destroyAllForms();
-        resetActiveForm();
-        setEndProgramFunction(previousEnd_);
-        resetProgramEnding();
     }
 
     // The worked example's current sample: 10 values, GM 1, GSD 2, in mg/m3 over 8 hours.
@@ -133,9 +124,6 @@ protected:
     static QStringList keys(const TabStrip* s) {
         return tabKeysOf(*s);
     }
-
-private:
-    EndProgramFunction previousEnd_;
 };
 
 }  // namespace
@@ -561,6 +549,83 @@ TEST_F(ComparisonWindow, ReferencePopulation) {
     EXPECT_TRUE(f.SampSizTxB2->isVisible());
     EXPECT_EQ(f.DescrInfFrm->x(), twips::toPixels(3060));
     EXPECT_EQ(f.GMLbl2->text(), res(2930));
+}
+
+namespace {
+// Two-sided percentages of the sample GM 1, GSD 2 against a reference population, from
+// tests/mean/reference_visit.py (mpmath at 40 digits).
+struct PopulationReference {
+    double df;
+    double aGsd, aGm;
+};
+constexpr PopulationReference kTypedDf9{9, 0.35818432902095493, 2.4369191693712714e-6};  // 50.3264, 6.05815
+constexpr PopulationReference kTypedDf5{5, 3.8630292154663995, 0.0035275428406546561};   // 50.3264, 6.05815
+constexpr PopulationReference kRoundedDf5{5, 3.7974918183823425, 0.0035298540480944538}; // 50.3, 6.1
+
+// A percentage box's number, read back from its text.
+double shownNumber(const QLineEdit* box) { return box->text().trimmed().toDouble(); }
+}  // namespace
+
+// Reference values typed with more digits than a later data set shows: the boxes show them
+// with the digits they have, and a visit without an edit keeps them.
+TEST_F(ComparisonWindow, MovingThroughTheReferenceBoxesKeepsTheTypedValues) {
+    messages.answer(MsgAnswer::Yes);  // reference data are available
+    TwoSampCompForm& f = activate();
+    QTest::mouseClick(f.PopOpt, Qt::LeftButton, {}, QPoint(8, f.PopOpt->height() / 2));
+    typeInto(f.GMTxB2, "50.3264");
+    leave(f.GMTxB2);
+    typeInto(f.GSDTxB2, "6.05815");
+    leave(f.GSDTxB2);
+    QTest::mouseClick(f.CalcCmb, Qt::LeftButton);
+    ASSERT_EQ(G.GMref, 50.3264);
+    ASSERT_EQ(G.GSDref, 6.05815);
+    EXPECT_NEAR(shownNumber(f.GSDInfTxb), kTypedDf9.aGsd, 0.00005);  // four decimals shown
+    EXPECT_EQ(f.GMInfTxb->text().trimmed(), "2.43692E-6");
+    EXPECT_NEAR(2.43692E-6, kTypedDf9.aGm, 0.000005E-6);
+
+    // Close all data; a data set typed with few digits: M 6, GM 1, GSD 2, OELV 4.
+    messages.allowUnscripted(true);
+    f.MenuClose->trigger();
+    messages.allowUnscripted(false);
+    knownStatistics("grind", 6, 1, 2);
+    G.AantalCijfers = 1;  // from the typed "1" and "2"
+    validLimit(4);
+    messages.clear();
+    activate();
+    QApplication::setActiveWindow(&f);  // shown again: the offscreen platform does not activate it
+    EXPECT_EQ(f.GMTxB2->text().trimmed(), "50.3264");
+    EXPECT_EQ(f.GSDTxB2->text().trimmed(), "6.05815");
+
+    // Into EXP(mu) with a click, then Tab twice without typing.
+    enter(f.GMTxB2);
+    EXPECT_EQ(f.GMTxB2->text(), "50.3264");
+    leave(f.GMTxB2);
+    ASSERT_TRUE(f.GSDTxB2->hasFocus());
+    EXPECT_EQ(f.GSDTxB2->text(), "6.05815");
+    leave(f.GSDTxB2);
+    EXPECT_EQ(G.GMref, 50.3264);
+    EXPECT_EQ(G.GSDref, 6.05815);
+    EXPECT_EQ(f.GMTxB2->text(), "   50.3264");  // at rest untrimmed, as after an entry
+    EXPECT_EQ(f.GSDTxB2->text(), "    6.05815");
+    EXPECT_EQ(messages.count(), 0u);
+    QTest::mouseClick(f.CalcCmb, Qt::LeftButton);
+    // At this display precision 3.863 % shows as 3.9 % and 0.0035275 % as 3.53E-3 %.
+    EXPECT_EQ(f.GSDInfTxb->text().trimmed(), "3.9");
+    EXPECT_NEAR(3.9, kTypedDf5.aGsd, 0.05);
+    EXPECT_EQ(f.GMInfTxb->text().trimmed(), "3.53E-3");
+    EXPECT_NEAR(3.53E-3, kTypedDf5.aGm, 0.005E-3);
+
+    // The values as the old display rounded them, typed: a different result.
+    typeInto(f.GMTxB2, "50.3");
+    leave(f.GMTxB2);
+    typeInto(f.GSDTxB2, "6.1");
+    leave(f.GSDTxB2);
+    QTest::mouseClick(f.CalcCmb, Qt::LeftButton);
+    EXPECT_EQ(f.GSDInfTxb->text().trimmed(), "3.8");
+    EXPECT_NEAR(3.8, kRoundedDf5.aGsd, 0.05);
+    EXPECT_EQ(f.GMInfTxb->text().trimmed(), "3.53E-3");
+    EXPECT_NEAR(3.53E-3, kRoundedDf5.aGm, 0.005E-3);
+    EXPECT_EQ(messages.count(), 0u);
 }
 
 TEST_F(ComparisonWindow, EnteringTheGsdBoxKeepsTheCombinedFrameUntilAValueChanges) {

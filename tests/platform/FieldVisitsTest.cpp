@@ -1,4 +1,5 @@
-// The checked entry boxes: one leave check per visit, none for focus moves caused by other
+// The checked entry boxes: one leave check per edited visit, none for a visit without an edit
+// (unless the window's code asked for the value there), none for focus moves caused by other
 // windows, popups, dialogs, running handlers or the window's own hiding.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -73,21 +75,120 @@ protected:
 
 }  // namespace
 
-TEST_F(FieldVisitsTest, EachVisitEndsWithOneLeaveCheck) {
+TEST_F(FieldVisitsTest, EachEditedVisitEndsWithOneLeaveCheck) {
     watch(0);
     watch(1);
     focus(boxes[0]);
     QTest::keyClicks(boxes[0], "12");
     focus(boxes[1]);
+    QTest::keyClicks(boxes[1], "3");
     focus(button);
-    focus(boxes[0], Qt::MouseFocusReason);  // a visit without an edit is checked too
+    focus(boxes[0], Qt::MouseFocusReason);
+    QTest::keyClicks(boxes[0], "4");
     focus(button);
     EXPECT_EQ(log, "in0 out0 in1 out1 in0 out0 ");
+}
+
+// A box the user enters and leaves without an edit keeps what it shows: no check reads its text
+// back. A visit the window's code started (it asks for the value there) is checked all the same.
+TEST_F(FieldVisitsTest, AVisitWithoutAnEditRunsNoCheck) {
+    int checks = 0, unedited = 0;
+    QLineEdit* box = boxes[0];
+    visits->watch(box, {.entered = [box] { box->setText("50.3"); },  // the stored 50.3264, rounded
+                        .left = [&] { ++checks; },
+                        .leftUnedited = [&] { ++unedited; }});
+    const auto retype = [box](const QString& text) {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    };
+    const struct {
+        const char* visit;
+        Qt::FocusReason reason;
+        std::function<void()> action;
+        bool checked;
+    } cases[] = {
+        {"clicked into and left", Qt::MouseFocusReason, [] {}, false},
+        {"reached with Tab and left", Qt::TabFocusReason, [] {}, false},
+        {"reached with Backtab and left", Qt::BacktabFocusReason, [] {}, false},
+        {"a digit typed", Qt::MouseFocusReason, [box] { QTest::keyClicks(box, "1"); }, true},
+        {"a new value typed", Qt::TabFocusReason, [&] { retype("7"); }, true},
+        {"a digit typed and erased", Qt::MouseFocusReason,
+         [box] {
+             QTest::keyClick(box, Qt::Key_End);
+             QTest::keyClicks(box, "9");
+             QTest::keyClick(box, Qt::Key_Backspace);
+         },
+         false},
+        {"the shown text typed again", Qt::TabFocusReason, [&] { retype("50.3"); }, false},
+        {"blanks typed around it", Qt::TabFocusReason, [&] { retype("  50.3 "); }, false},
+        {"changed by a control beside it", Qt::TabFocusReason, [box] { box->setText("51"); }, true},
+        {"focused by the window's code", Qt::OtherFocusReason, [] {}, true},
+    };
+    for (const auto& c : cases) {
+        checks = unedited = 0;
+        focus(box, c.reason);
+        c.action();
+        focus(button);
+        EXPECT_EQ(checks, c.checked ? 1 : 0) << c.visit;
+        EXPECT_EQ(unedited, c.checked ? 0 : 1) << c.visit;
+    }
+
+    // The window shown again puts the focus into the box before it is activated (its activation
+    // handling asks for the value there): the focus arrives with the activation, and the visit
+    // is checked. The focus given back to the box of a visit that navigation ended (hidden and
+    // shown again): not checked.
+    const auto showAgain = [&](QWidget* asked) {
+        window.show();
+        if (asked) asked->setFocus(Qt::OtherFocusReason);
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);  // the offscreen platform does not activate it again
+        QCoreApplication::processEvents();
+    };
+    checks = unedited = 0;
+    window.hide();
+    showAgain(box);
+    ASSERT_TRUE(box->hasFocus());
+    focus(button);
+    EXPECT_EQ(checks, 1) << "asked for before the activation";
+    focus(box, Qt::MouseFocusReason);
+    visits->endVisit();
+    window.hide();
+    showAgain(nullptr);
+    ASSERT_TRUE(box->hasFocus());
+    focus(button);
+    EXPECT_EQ(checks, 1) << "given back by the activation";
+    EXPECT_EQ(unedited, 1);
+
+    // A menu command during a visit takes only an edited text; the check ran for it once.
+    focus(box, Qt::MouseFocusReason);
+    visits->runPendingLeave();
+    EXPECT_EQ(checks, 1);
+    QTest::keyClicks(box, "2");
+    visits->runPendingLeave();
+    visits->runPendingLeave();
+    focus(button);
+    EXPECT_EQ(checks, 2);
+
+    // A window shown for the first time: Qt gives the focus to its first box itself.
+    QWidget fresh;
+    auto* first = new QLineEdit(&fresh);
+    auto* second = new QLineEdit(&fresh);
+    (new QVBoxLayout(&fresh))->addWidget(first);
+    fresh.layout()->addWidget(second);
+    int firstChecks = 0;
+    visits->watch(first, {.entered = [first] { first->setText("6.1"); }, .left = [&] { ++firstChecks; }});
+    fresh.show();
+    fresh.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+    ASSERT_TRUE(first->hasFocus());
+    focus(second);
+    EXPECT_EQ(firstChecks, 0) << "the first focus of a window";
 }
 
 TEST_F(FieldVisitsTest, OtherWindowsAndPopupsAreNoVisitAndNoLeave) {
     watch(0);
     focus(boxes[0]);
+    QTest::keyClicks(boxes[0], "1");
     for (Qt::FocusReason r : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
         send(boxes[0], QEvent::FocusOut, r);
         send(boxes[0], QEvent::FocusIn, r);
@@ -100,6 +201,7 @@ TEST_F(FieldVisitsTest, OtherWindowsAndPopupsAreNoVisitAndNoLeave) {
 TEST_F(FieldVisitsTest, RealModalDialogDoesNotEndTheVisit) {
     watch(0);
     focus(boxes[0]);
+    QTest::keyClicks(boxes[0], "1");
     QDialog d;
     bool boxLostFocus = false;
     QTimer::singleShot(0, &d, [&] {
@@ -117,6 +219,34 @@ TEST_F(FieldVisitsTest, RealModalDialogDoesNotEndTheVisit) {
     EXPECT_EQ(log, "in0 out0 ");
 }
 
+// A check that shows a real dialog: the box the user tabbed to gets the focus only once the
+// dialog is gone, with the activation; it is the user's visit, checked after an edit only.
+TEST_F(FieldVisitsTest, BoxReachedBehindACheckDialogIsTheUsersVisit) {
+    int checks1 = 0;
+    platform::FieldVisits::Handlers h0;
+    h0.left = [this] {
+        log += "out0 ";
+        QDialog d;
+        QTimer::singleShot(0, &d, [&] {
+            (void)QTest::qWaitForWindowActive(&d, 200);
+            d.accept();
+        });
+        d.exec();
+    };
+    visits->watch(boxes[0], h0);
+    visits->watch(boxes[1], {.entered = [this] { boxes[1]->setText("6.1"); }, .left = [&] { ++checks1; }});
+    focus(boxes[0]);
+    QTest::keyClicks(boxes[0], "1");
+    QTest::keyClick(boxes[0], Qt::Key_Tab);
+    window.activateWindow();  // as the window manager does once the dialog is gone
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(boxes[1]->hasFocus());
+    EXPECT_EQ(log, "out0 ");
+    focus(button);
+    EXPECT_EQ(checks1, 0);
+}
+
 TEST_F(FieldVisitsTest, LeavesDuringAHandlerAreNotChecked) {
     // Box 0's check moves the focus through box 1 to the button: box 1 is visited, not checked.
     platform::FieldVisits::Handlers h0;
@@ -128,6 +258,7 @@ TEST_F(FieldVisitsTest, LeavesDuringAHandlerAreNotChecked) {
     visits->watch(boxes[0], h0);
     watch(1);
     focus(boxes[0]);
+    QTest::keyClicks(boxes[0], "1");
     focus(boxes[2]);
     EXPECT_EQ(log, "out0 in1 ");
     EXPECT_TRUE(visits->visiting() == nullptr);
@@ -156,6 +287,7 @@ TEST_F(FieldVisitsTest, EnterRunsItsHandlerAndTheLeaveWaitsForAnEdit) {
     focus(boxes[1]);
     EXPECT_EQ(log, "in0 enter0 in1 ");
     EXPECT_EQ(returned0.count(), 0) << "the box with an Enter handler takes the key";
+    QTest::keyClicks(boxes[1], "7");
     QTest::keyClick(boxes[1], Qt::Key_Return);
     EXPECT_EQ(returned1.count(), 1) << "without one the box handles it";
 
@@ -170,6 +302,7 @@ TEST_F(FieldVisitsTest, EnterRunsItsHandlerAndTheLeaveWaitsForAnEdit) {
 TEST_F(FieldVisitsTest, PendingLeaveRunsOnceAndEndVisitForgets) {
     watch(0);
     focus(boxes[0]);
+    QTest::keyClicks(boxes[0], "1");
     visits->runPendingLeave();
     visits->runPendingLeave();
     focus(button);

@@ -4,15 +4,23 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 
+#include "app/Forms.h"
+#include "compliance/PercExForm.h"
+#include "core/Coefficients.h"
+#include "core/GlobalBAS.h"
 #include "platform/Printing.h"
 #include "support/gui_PdfPrinting.h"
 #include "support/ScriptedMessages.h"
 #include "support/gui_PrintRecorder.h"
+#include "support/gui_WindowTest.h"
 
 using platform::printer;
 
@@ -104,27 +112,36 @@ double pageHeightPoints() { return printer().pageSizeTwips().height() / 20; }
 }  // namespace
 
 // A line wider than the page wraps at blanks; its continuation lines start at
-// the column of the item they continue: column 5 after " -", column 41 after a
-// label padded to it.
+// the column of the item they continue when it lies within the first third of
+// the line: column 5 after " -", column 25 after a label padded to it. An item
+// that starts further right continues at the margin.
 TEST(Printing, WideLineWrapsAtTheColumnOfItsItem) {
     PdfPrintTarget pdf;
-    const QString first = numberedWords(1, 60), second = numberedWords(101, 40);
+    const QString first = numberedWords(1, 60), second = numberedWords(101, 40), third = numberedWords(201, 40);
     ASSERT_TRUE(printer().printLine(pad(" -", 5) + first));
-    ASSERT_TRUE(printer().printLine(pad("Limit value OELV=", 41) + second));
+    ASSERT_TRUE(printer().printLine(pad("Limit value OELV=", 25) + second));
+    ASSERT_TRUE(printer().printLine(pad("Comment", 41) + third));
     ASSERT_TRUE(printer().printLine("after"));
     ASSERT_TRUE(printer().endDoc());
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext missing";
     const auto words = pdf.words();
     QStringList texts;
+    double right = 0;
     for (const auto& w : words) {
         texts << w.text;
         EXPECT_LE(w.xMax, pageWidthPoints()) << w.text.toStdString();
+        right = std::max(right, w.xMax);
     }
-    EXPECT_EQ(texts.join(u' ').toStdString(), ("- " + first + " Limit value OELV= " + second + " after").toStdString());
-    ASSERT_EQ(words.size(), 105u);
+    EXPECT_EQ(texts.join(u' ').toStdString(),
+              ("- " + first + " Limit value OELV= " + second + " Comment " + third + " after").toStdString());
+    ASSERT_EQ(words.size(), 146u);
     const double margin = words[61].xMin;  // "Limit" in column 1
     const double cell = (words[1].xMin - margin) / 4;
     EXPECT_GT(cell, 3.0);
+    // A third of the printed line lies between columns 25 and 41.
+    const double cells = (right - margin) / cell;
+    ASSERT_GT(cells / 3, 24.0);
+    ASSERT_LT(cells / 3, 40.0);
     // The x of the first word of every row of the words [from, to).
     const auto rowStarts = [&](size_t from, size_t to) {
         std::vector<double> xs;
@@ -132,13 +149,17 @@ TEST(Printing, WideLineWrapsAtTheColumnOfItsItem) {
             if (i == from || words[i].yMin > words[i - 1].yMin + 1) xs.push_back(words[i].xMin);
         return xs;
     };
-    const auto firstRows = rowStarts(1, 61), secondRows = rowStarts(64, 104);
+    const auto firstRows = rowStarts(1, 61), secondRows = rowStarts(64, 104), thirdRows = rowStarts(105, 145);
     EXPECT_GE(firstRows.size(), 3u);
     EXPECT_GE(secondRows.size(), 2u);
+    ASSERT_GE(thirdRows.size(), 2u);
     for (double x : firstRows) EXPECT_NEAR(x, margin + 4 * cell, 0.5);
-    for (double x : secondRows) EXPECT_NEAR(x, margin + 40 * cell, 0.5);
+    for (double x : secondRows) EXPECT_NEAR(x, margin + 24 * cell, 0.5);
+    EXPECT_NEAR(thirdRows[0], margin + 40 * cell, 0.5);
+    for (size_t k = 1; k < thirdRows.size(); ++k) EXPECT_NEAR(thirdRows[k], margin, 0.5) << "row " << k;
     EXPECT_GT(words[61].yMin, words[60].yMin) << "each line follows the wrapped one before";
-    EXPECT_GT(words.back().yMin, words[103].yMin);
+    EXPECT_GT(words[104].yMin, words[103].yMin);
+    EXPECT_GT(words.back().yMin, words[144].yMin);
     EXPECT_NEAR(words.back().xMin, margin, 0.5);
 }
 
@@ -386,4 +407,49 @@ TEST(Printing, AChosenPdfFileIsNotAnnounced) {
     ASSERT_TRUE(printer().endDoc());
     EXPECT_TRUE(pdf.isPdf());
     EXPECT_EQ(messages.count(), 0u);
+}
+
+namespace {
+// The exceedance-test window after Leidel's test, for its printed report.
+class TestReportPrinting : public WindowTest {
+protected:
+    TestReportPrinting() {
+        LeesCoefficienten();
+        G.AantalCijfers = 4;
+        knownStatistics("Welders", 10, 1, 2);
+        validLimit(4);
+        G.Dimensie = "mg/m3";
+    }
+};
+}  // namespace
+
+// Leidel's comment holds two blanks at about column 42; its continuation lines start at the
+// margin, not in a column from there.
+TEST_F(TestReportPrinting, LongCommentContinuesAtTheMargin) {
+    PercExForm& f = percExForm();
+    showForm(f);
+    f.LeidelCmb->click();
+    f.MenuRapport->trigger();
+    EXPECT_EQ(messages.count(), 0u);
+    ASSERT_TRUE(pdf.isPdf());
+    SKIP_WITHOUT_PDFTOTEXT();
+    const auto words = pdf.words();
+    ASSERT_FALSE(words.empty());
+    const double margin = words.front().xMin;  // the window's caption in column 1
+    const QString comment = f.CommentLbl->text().simplified();
+    const QStringList commentWords = comment.split(u' ');
+    size_t start = 0;
+    while (start < words.size() && !(words[start].text == commentWords[0] && start + 1 < words.size() &&
+                                     words[start + 1].text == commentWords[1]))
+        ++start;
+    ASSERT_LT(start + commentWords.size(), words.size() + 1) << "comment not printed";
+    QStringList printed;
+    std::vector<double> rowStarts;
+    for (size_t i = start; i < start + static_cast<size_t>(commentWords.size()); ++i) {
+        printed << words[i].text;
+        if (i == start || words[i].yMin > words[i - 1].yMin + 1) rowStarts.push_back(words[i].xMin);
+    }
+    EXPECT_EQ(printed.join(u' ').toStdString(), comment.toStdString()) << "every word once, in order";
+    ASSERT_GE(rowStarts.size(), 3u) << "the comment is wider than two lines";
+    for (size_t k = 0; k < rowStarts.size(); ++k) EXPECT_NEAR(rowStarts[k], margin, 0.5) << "row " << k;
 }
