@@ -35,7 +35,7 @@ FieldVisits::~FieldVisits() {
 void FieldVisits::watch(QWidget* box, Handlers handlers) {
     if (!box || find(box)) return;
     auto* combo = qobject_cast<QComboBox*>(box);
-    fields_.push_back({box, std::move(handlers), combo != nullptr, false, QString()});
+    fields_.push_back({box, std::move(handlers), combo != nullptr, false, false, QString()});
     box->installEventFilter(this);
     // Its window's activation tells whose focus arrives with it.
     if (QWidget* w = box->window(); w != box) w->installEventFilter(this);
@@ -84,7 +84,10 @@ bool FieldVisits::eventFilter(QObject* watched, QEvent* event) {
             QWidget* box = f->box;
             run(f->h.enterKey);
             // The key took the text as it stands: the next check waits for an edit.
-            if (Field* again = find(box)) again->shown = textOf(box);
+            if (Field* again = find(box)) {
+                again->shown = textOf(box);
+                again->checked = true;
+            }
         }
         return true;
     }
@@ -120,6 +123,7 @@ void FieldVisits::focusIn(Field& f, int reason) {
     forgotten_ = nullptr;
     asked_ = nullptr;
     f.pending = f.combo || byCode;
+    f.checked = false;
     QWidget* box = f.box;
     const bool selectLater = f.h.selectAllAfterClick && reason == Qt::MouseFocusReason;
     run(f.h.entered);
@@ -155,8 +159,11 @@ void FieldVisits::runPendingLeave() {
 }
 
 bool FieldVisits::due(const Field& f) const {
-    if (f.pending) return true;
-    return !f.combo && textOf(f.box).trimmed() != f.shown.trimmed();
+    if (f.pending || f.combo) return f.pending;
+    // An empty box shows nothing that a read-back could round: its check (the prompt for the
+    // missing value) runs once on every visit.
+    const QString now = textOf(f.box).trimmed();
+    return (now.isEmpty() && !f.checked) || now != f.shown.trimmed();
 }
 
 void FieldVisits::check(QWidget* box) {
@@ -164,7 +171,10 @@ void FieldVisits::check(QWidget* box) {
     if (!f) return;
     f->pending = false;
     run(f->h.left);
-    if (Field* again = find(box)) again->shown = textOf(box);
+    if (Field* again = find(box)) {
+        again->shown = textOf(box);
+        again->checked = true;
+    }
 }
 
 void FieldVisits::endVisit() {

@@ -24,7 +24,8 @@
 //   own controls (an up-down beside the box). A visit the user started without one runs no
 //   check, so a value that the box shows rounded is not read back into the stored value;
 //   `leftUnedited` runs in its place. Typing that ends on the text the box showed is no edit
-//   either: the box shows what it showed, and the stored value stays.
+//   either: the box shows what it showed, and the stored value stays. A box left empty is
+//   checked once on every visit: there is no shown value to keep, and its check asks for one.
 // - No leave check runs while one of the group's handlers is still running (their own focus
 //   moves and message boxes), nor when the box was hidden or disabled by the window's code.
 // - Enter: a box with an `enterKey` handler takes Return/Enter for itself and runs it (not while
@@ -95,6 +96,7 @@ private:
         Handlers h;
         bool combo;
         bool pending;   // its check is due whatever its text (a combo, a visit the code started)
+        bool checked;   // its check (or Enter) ran during this visit
         QString shown;  // text box: its text when the visit started or its last check ran
     };
 

@@ -185,6 +185,26 @@ TEST_F(FieldVisitsTest, AVisitWithoutAnEditRunsNoCheck) {
     EXPECT_EQ(firstChecks, 0) << "the first focus of a window";
 }
 
+// An empty box has no shown value to keep: leaving it runs its check (which asks for a value)
+// once per visit, also without an edit; after Enter has checked it, leaving waits for an edit.
+TEST_F(FieldVisitsTest, AnEmptyBoxIsCheckedOncePerVisit) {
+    int checks = 0, entered = 0;
+    QLineEdit* box = boxes[0];
+    visits->watch(box, {.left = [&] { ++checks; }, .enterKey = [&] { ++entered; }});
+    for (const Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::TabFocusReason}) {
+        checks = 0;
+        focus(box, reason);
+        focus(button);
+        EXPECT_EQ(checks, 1) << "reason " << reason;
+    }
+    checks = 0;
+    focus(box);
+    QTest::keyClick(box, Qt::Key_Return);
+    focus(button);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(checks, 0) << "Enter checked the empty box already";
+}
+
 TEST_F(FieldVisitsTest, OtherWindowsAndPopupsAreNoVisitAndNoLeave) {
     watch(0);
     focus(boxes[0]);
