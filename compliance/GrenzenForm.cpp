@@ -34,6 +34,7 @@
 // ---------------------------------------------------------------------------
 namespace {
 using platform::qs;
+using platform::screenText;
 using platform::str;
 
 using controls::numbered;
@@ -45,9 +46,6 @@ QComboBox* listBox(QWidget* parent, const char* name, int text, int tooltip) {
     c->setMaxVisibleItems(16);
     return c;
 }
-
-// On screen a CR inside a caption is a line break.
-QString screenText(const std::string& s) { return qs(s).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
 
 constexpr LimitsField kFields[] = {LimitsField::Oelv, LimitsField::RefPeriod, LimitsField::U,
                                    LimitsField::D,    LimitsField::Unit,      LimitsField::Duration};

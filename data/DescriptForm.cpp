@@ -42,15 +42,9 @@ std::string shownText(const QLabel* l) {
 
 // Sets a label's text; a CR LF in it shows as one line break.
 void setLabelText(QLabel* l, const std::string& text) {
-    QString shown = qs(text);
-    if (shown.contains(u'\r')) {
-        l->setProperty("rawText", shown);
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        shown.replace(u'\r', u'\n');
-    } else {
-        l->setProperty("rawText", QVariant());
-    }
-    l->setText(shown);
+    // The property keeps a caption's CR LF, which the label shows as one line break.
+    l->setProperty("rawText", text.find('\r') != std::string::npos ? QVariant(qs(text)) : QVariant());
+    l->setText(platform::screenText(text));
 }
 
 QFont valueFont() { return controls::fixedPitchFont(); }

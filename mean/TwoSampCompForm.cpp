@@ -32,14 +32,6 @@ namespace {
 using platform::qs;
 using platform::res;
 
-// A text as a label shows it: CR (alone or with LF) is one line break.
-QString shownText(const std::string& s) {
-    QString t = qs(s);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(u'\r', u'\n');
-    return t;
-}
-
 QGroupBox* frame(QWidget* parent, const char* name, int caption, int tooltip, double left, double top,
                  double width, double height) {
     auto* g = new QGroupBox(caption ? QString::number(caption) : QString(), parent);
@@ -183,7 +175,7 @@ TwoSampCompForm::TwoSampCompForm()
     twips::setGeometryTwips(CalcCmb, 9660, 7080, 2040, 495);
     WindnrLbl = label(b, "WindnrLbl", 0, 0, 300, 7200, 900);
 
-    BoodschLbl->setText(shownText(KindExplanation(G)));
+    BoodschLbl->setText(platform::screenText(KindExplanation(G)));
 
     // Help contexts.
     platform::setHelpContext(IntroFrame, 100700);

@@ -218,9 +218,7 @@ void UCLForm::Form_Activate() {
 
 void UCLForm::setIntroText(const std::string& t) {
     introText_ = t;
-    QString shown = qs(t);
-    shown.replace(u'\r', u'\n');
-    IntroLbl->setText(shown);
+    IntroLbl->setText(platform::screenText(t));
 }
 
 void UCLForm::showStatusState(bool result) {

@@ -93,13 +93,6 @@ int titleBarWidth(const QString& title) {
 
 void setDefaultMessageTitle(const QString& title) { defaultTitle() = title; }
 
-QString screenText(const std::string& text) {
-    QString s = QString::fromStdString(text);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(u'\r', u'\n');
-    return s;
-}
-
 QString screenTitle(const std::string& title) {
     return title.empty() ? defaultMessageTitle() : screenText(title).replace(u'\n', u' ');
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/MessageBox.h"
+#include "platform/QtText.h"  // screenText
 
 class QMessageBox;
 class QWidget;
@@ -16,10 +17,6 @@ namespace platform {
 // Defaults to the application title "Tarvomet".
 QString defaultMessageTitle();
 void setDefaultMessageTitle(const QString& title);
-
-// The text as shown on screen: CR LF, a lone CR (character 13) and LF all
-// become one line break. The text itself (in files, in Melding) is untouched.
-QString screenText(const std::string& text);
 
 // The title as shown: `title`, or defaultMessageTitle() when it is "".
 QString screenTitle(const std::string& title);

@@ -33,14 +33,6 @@ namespace {
 
 using platform::qs;
 
-// Captions hold CR as their line break.
-QString captionText(const std::string& caption) {
-    QString t = qs(caption);
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
-}
-
 QFont labelFont(std::string_view family) {
     QFont f;
     if (!family.empty()) f.setFamily(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
@@ -50,7 +42,7 @@ QFont labelFont(std::string_view family) {
 // The size a label takes for its caption, in twips.
 TextSize measureCaption(std::string_view font, std::string_view caption) {
     const QFontMetricsF fm(labelFont(font));
-    QString text = captionText(std::string(caption));
+    QString text = platform::screenText(std::string(caption));
     const QStringList lines = text.split(QLatin1Char('\n'));
     double width = 0;
     for (const QString& l : lines) width = std::max(width, fm.horizontalAdvance(l));
@@ -283,7 +275,7 @@ void PlotForm::PlotStatus() {
 void PlotForm::showControls() {
     for (const PlotLabel& l : model.labels.all()) {
         QLabel* w = labels_[l.name];
-        w->setText(captionText(l.caption));
+        w->setText(platform::screenText(l.caption));
         w->setAlignment(l.alignment == 1 ? Qt::AlignRight : l.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
         twips::setGeometryTwips(w, l.left + l.shiftX, l.top + l.shiftY, std::max(l.width, 15.0),
                                 std::max(l.height, 15.0));

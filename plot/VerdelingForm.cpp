@@ -21,6 +21,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/FileDialogs.h"
 #include "platform/Help.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -36,9 +37,7 @@ QColor qColour(const DensityRgb& c) { return QColor(c.r, c.g, c.b); }
 
 // A caption as the label shows it: CR breaks the line, a doubled ampersand is one ampersand.
 QString captionText(const std::string& text) {
-    QString s = QString::fromStdString(text);
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString s = platform::screenText(text);
     s.replace(QLatin1String("&&"), QLatin1String("&"));
     return s;
 }
