@@ -10,6 +10,7 @@
 #include "app/WindowFrame.h"
 #include "core/StringTable.h"
 #include "support/gui_Fixture.h"
+#include "platform/QtText.h"
 
 class FrameTest : public GuiTest {
 protected:
@@ -62,7 +63,7 @@ protected:
         G.NRegressie = n;
     }
 
-    static QString res(int n) { return QString::fromStdString(LoadResString(n)); }
+    static QString res(int n) { return platform::res(n); }
 
     static QStringList captions(const TabStrip* s) {
         QStringList l;

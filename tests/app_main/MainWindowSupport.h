@@ -22,6 +22,7 @@
 #include "core/GlobalBAS.h"
 #include "core/StringTable.h"
 #include "support/gui_Fixture.h"
+#include "platform/QtText.h"
 
 // Readable failures for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -63,7 +64,7 @@ protected:
     }
 
     static BasisForm& form() { return basisForm(); }
-    static QString res(int n) { return QString::fromStdString(LoadResString(n)); }
+    static QString res(int n) { return platform::res(n); }
 
     static void activate() {
         BasisForm& b = basisForm();

@@ -12,6 +12,7 @@
 #include "app/WindowFrame.h"
 #include "core/StringTable.h"
 #include "support/gui_Fixture.h"
+#include "platform/QtText.h"
 
 class PeripheryTest : public GuiTest {
 protected:
@@ -37,7 +38,7 @@ protected:
     // Runs the deletions that closed windows asked for.
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    static QString res(int n) { return QString::fromStdString(LoadResString(n)); }
+    static QString res(int n) { return platform::res(n); }
 
     // Whether a window stands in the middle of its screen (within a pixel or two).
     static void expectCentred(const QWidget* w) {

@@ -17,7 +17,6 @@
 
 namespace {
 
-std::string res(int n) { return LoadResString(n); }
 
 class ExceedanceTest : public ::testing::Test {
 protected:
@@ -187,7 +186,7 @@ TEST_F(ExceedanceTest, SampleSizeSearchAgainstReference) {
         const double limit = 100 - c.U;
         if (!(c.ssAinf < limit)) {
             EXPECT_EQ(s.degrees, 0);
-            EXPECT_EQ(s.sampMinText, res(3447));
+            EXPECT_EQ(s.sampMinText, LoadResString(3447));
             EXPECT_NEAR(s.lastA, c.ssAinf, 1e-9);
         } else if (c.ssA1 < limit) {
             EXPECT_EQ(s.degrees, 1);
@@ -301,9 +300,9 @@ TEST_F(ExceedanceTest, LeidelRowsAndVerdicts) {
     EXPECT_EQ(v.verdictColour, kVerdictRed);
     EXPECT_EQ(v.verdictCaption, " IHSTAT/ Leidel(19977) Non-Compliance");
     EXPECT_EQ(v.rows[1].caption, "95%-tile upper tolerance limit =");
-    EXPECT_EQ(v.rows[0].caption, res(2508));
-    EXPECT_EQ(v.rows[1].labelTip, res(2503));
-    EXPECT_EQ(v.comment, res(2505) + res(2506) + res(2507));
+    EXPECT_EQ(v.rows[0].caption, LoadResString(2508));
+    EXPECT_EQ(v.rows[1].labelTip, LoadResString(2503));
+    EXPECT_EQ(v.comment, LoadResString(2505) + LoadResString(2506) + LoadResString(2507));
     EXPECT_FALSE(v.sampleSizeOffered);
 
     load(refCase("Ur beyond 37"));
@@ -410,7 +409,7 @@ TEST_F(ExceedanceTest, En689VerdictByRowZero) {
     ASSERT_TRUE(v.verdictVisible);
     const bool complies = c.row0 > c.D;
     EXPECT_EQ(v.verdictColour, complies ? kVerdictGreen : kVerdictRed);
-    EXPECT_EQ(v.verdictCaption, res(complies ? 2305 : 2306));
+    EXPECT_EQ(v.verdictCaption, LoadResString(complies ? 2305 : 2306));
     EXPECT_EQ(*v.percEx > c.D, complies);
 }
 
@@ -437,7 +436,7 @@ TEST_F(ExceedanceTest, En689RowsAndCaptions) {
     EXPECT_EQ(v.dim4, "%");
     EXPECT_EQ(v.rows[0].labelTip, "");
     EXPECT_EQ(v.rows[1].boxTip, "");
-    EXPECT_EQ(v.comment, res(2711) + res(2712) + res(2713));
+    EXPECT_EQ(v.comment, LoadResString(2711) + LoadResString(2712) + LoadResString(2713));
     EXPECT_FALSE(v.sampleSizeOffered);
     EXPECT_EQ(v.rows[0].text, displayNumber(c.row0));
 }
@@ -551,14 +550,14 @@ TEST_F(ExceedanceTest, SampleSizeSearchStopsAtTheFirstDegreesOfFreedom) {
     EXPECT_EQ(s.degrees, 8);
     EXPECT_EQ(s.mopt, 9);
     EXPECT_NEAR(s.lastA, 4.717, 1e-3);
-    EXPECT_EQ(s.frameCaption, res(3402));
+    EXPECT_EQ(s.frameCaption, LoadResString(3402));
     EXPECT_EQ(*s.degrMinCaption, "Non-compliance on average, for df=");
     EXPECT_EQ(*s.degrMinText, "     8");
-    EXPECT_EQ(*s.row3Caption, res(3411));
+    EXPECT_EQ(*s.row3Caption, LoadResString(3411));
     EXPECT_EQ(*s.row3Text, displayNumber(s.lastA));
-    EXPECT_EQ(*s.sampMinCaption, res(3412));
+    EXPECT_EQ(*s.sampMinCaption, LoadResString(3412));
     EXPECT_EQ(s.sampMinText, "     9");
-    EXPECT_EQ(s.comment, res(3403) + res(3404) + res(3405));
+    EXPECT_EQ(s.comment, LoadResString(3403) + LoadResString(3404) + LoadResString(3405));
     EXPECT_EQ(s.commentTail, "\rCompliance on average, if sample size increases to Mopt. See manual chapter 7.2.");
     EXPECT_EQ(s.message, "");
 }
@@ -572,7 +571,7 @@ TEST_F(ExceedanceTest, SampleSizeSearchCensoredConversion) {
     EXPECT_EQ(s.degrees, 8);
     EXPECT_EQ(*s.degrMinText, "     8");
     EXPECT_EQ(s.mopt, 12);  // Int(2 * 8 * 20 / (10 + 20) + 1/2) + 1
-    EXPECT_EQ(s.commentTail, "\rCompliance on average, " + res(3421));
+    EXPECT_EQ(s.commentTail, "\rCompliance on average, " + LoadResString(3421));
     // Df0 twice the values inside the range.
     G.Df = 20;
     EXPECT_EQ(SampleSizeSearch(G, StandardisedDistance(G)).mopt, 8);  // Int((8 * 20 / 10 + 1) / 2)
@@ -584,25 +583,25 @@ TEST_F(ExceedanceTest, SampleSizeSearchOutcomes) {
     SampleSizeView s = SampleSizeSearch(G, StandardisedDistance(G));
     EXPECT_EQ(s.degrees, 1);
     EXPECT_EQ(s.mopt, 2);
-    EXPECT_EQ(*s.degrMinCaption, res(3413));
-    EXPECT_EQ(*s.row3Caption, res(3415));
+    EXPECT_EQ(*s.degrMinCaption, LoadResString(3413));
+    EXPECT_EQ(*s.row3Caption, LoadResString(3415));
     EXPECT_EQ(*s.degrMinText, "     1");
     EXPECT_NEAR(s.lastA, 3.077, 1e-3);
     EXPECT_EQ(s.sampMinText, "     2");
-    EXPECT_EQ(s.commentTail, "\r" + res(3448));
+    EXPECT_EQ(s.commentTail, "\r" + LoadResString(3448));
     EXPECT_FALSE(s.sampMinCaption);
 
     // Non-compliance for any sample size: the limit below the 95th percentile.
     load(1, 2, 6, 2, 95, 70);
     s = SampleSizeSearch(G, StandardisedDistance(G));
     EXPECT_EQ(s.degrees, 0);
-    EXPECT_EQ(*s.degrMinCaption, res(3440));
+    EXPECT_EQ(*s.degrMinCaption, LoadResString(3440));
     EXPECT_EQ(*s.degrMinText, "infinite");
-    EXPECT_EQ(*s.row3Caption, res(3441));
+    EXPECT_EQ(*s.row3Caption, LoadResString(3441));
     EXPECT_EQ(s.sampMinText, "infinite");
-    EXPECT_EQ(s.message, res(3442));
+    EXPECT_EQ(s.message, LoadResString(3442));
     EXPECT_EQ(s.messageTitle, "Optimize sample size");
-    EXPECT_EQ(s.commentTail, "\r" + res(3442));
+    EXPECT_EQ(s.commentTail, "\r" + LoadResString(3442));
 
     // No degrees of freedom up to 98 suffice.
     load(refCase("no df up to 98"));
@@ -610,13 +609,13 @@ TEST_F(ExceedanceTest, SampleSizeSearchOutcomes) {
     EXPECT_EQ(s.degrees, 99);
     EXPECT_EQ(s.mopt, 100);
     EXPECT_EQ(*s.degrMinText, "    99");
-    EXPECT_EQ(s.commentTail, "\rCompliance on average, " + res(3430));
+    EXPECT_EQ(s.commentTail, "\rCompliance on average, " + LoadResString(3430));
 
     // The current sample size, and a smaller one.
     load(1, 2, 9, 4, 95, 70);
-    EXPECT_EQ(SampleSizeSearch(G, StandardisedDistance(G)).commentTail, "\rCompliance on average, " + res(3420));
+    EXPECT_EQ(SampleSizeSearch(G, StandardisedDistance(G)).commentTail, "\rCompliance on average, " + LoadResString(3420));
     load(1, 2, 30, 4, 95, 70);
-    EXPECT_EQ(SampleSizeSearch(G, StandardisedDistance(G)).commentTail, "\rCompliance on average, " + res(3421));
+    EXPECT_EQ(SampleSizeSearch(G, StandardisedDistance(G)).commentTail, "\rCompliance on average, " + LoadResString(3421));
 }
 
 // U = 50 divides by zero and U below 50 turns the criterion round: refused.
@@ -667,8 +666,8 @@ TEST_F(ExceedanceTest, IntroTextHoldsMAndUr) {
     load(1, 2, 6, 4, 95, 70);
     const std::string cr = "\r";
     EXPECT_EQ(IntroText(G),
-              res(2340) + cr + res(2342) + cr + res(2344) + cr + res(2346) + cr + cr + res(2348) + cr +
-                  res(2350) + cr + res(2352) + cr + cr + cr +
+              LoadResString(2340) + cr + LoadResString(2342) + cr + LoadResString(2344) + cr + LoadResString(2346) + cr + cr + LoadResString(2348) + cr +
+                  LoadResString(2350) + cr + LoadResString(2352) + cr + cr + cr +
                   "EN 689 Annex F (informative) SEG compliance test for 6  exposure measurements and\r"
                   " Ur= = 2 from formula Ur=[ln(OELV)-ln(GM)]/ln(GSD)  (F.3)");
 }
@@ -684,7 +683,7 @@ TEST_F(ExceedanceTest, SampleLabelsAndOelvLabel) {
     EXPECT_EQ(s.sampSize, "     6 samples of  8 hours");
     EXPECT_EQ(s.degrees, "     5");
     EXPECT_EQ(s.gm, "    1.25");
-    EXPECT_EQ(s.frameCaption, res(2830));
+    EXPECT_EQ(s.frameCaption, LoadResString(2830));
     EXPECT_EQ(s.frameHelp, 101050);
     EXPECT_EQ(s.gmCaption, "Geometric Mean GM=");
     EXPECT_EQ(OelvLabel(G, " \\ "), "     4 mg/m3 \\ 8 hours");

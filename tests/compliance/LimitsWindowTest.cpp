@@ -23,13 +23,14 @@
 #include "core/GlobalBAS.h"
 #include "core/StringTable.h"
 #include "support/gui_Fixture.h"
+#include "platform/QtText.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(", ").toStdString(); }
 
 namespace {
 
-QString res(int n) { return QString::fromStdString(LoadResString(n)); }
+using platform::res;
 
 class LimitsWindow : public GuiTest {
 protected:

@@ -28,12 +28,13 @@
 #include "core/ResultStamp.h"
 #include "core/StringTable.h"
 #include "support/gui_Fixture.h"
+#include "platform/QtText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-QString res(int n) { return QString::fromStdString(LoadResString(n)); }
+using platform::res;
 
 class PercExWindow : public GuiTest {
 protected:

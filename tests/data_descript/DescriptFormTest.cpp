@@ -26,12 +26,13 @@
 #include "platform/Printing.h"
 #include "plot/VerdelingForm.h"
 #include "support/gui_Fixture.h"
+#include "platform/QtText.h"
 
 using namespace desctest;
 
 namespace {
 
-QString res(int n) { return QString::fromStdString(LoadResString(n)); }
+using platform::res;
 
 // Records the windows that are shown, by object name.
 class ShowRecorder : public QObject {

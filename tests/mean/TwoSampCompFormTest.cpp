@@ -32,6 +32,7 @@
 #include "platform/Help.h"
 #include "platform/Twips.h"
 #include "support/gui_WindowTest.h"
+#include "platform/QtText.h"
 
 // Readable failures for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -43,7 +44,7 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
 
 namespace {
 
-QString res(int n) { return QString::fromStdString(LoadResString(n)); }
+using platform::res;
 
 std::string fixture(const std::string& name) {
     const char* src = std::getenv("TARVOMET_SOURCE_DIR");

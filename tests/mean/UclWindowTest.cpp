@@ -34,10 +34,11 @@
 #include "mean/UclLog.h"
 #include "platform/Help.h"
 #include "support/gui_Fixture.h"
+#include "platform/QtText.h"
 
 namespace {
 
-QString res(int n) { return QString::fromStdString(LoadResString(n)); }
+using platform::res;
 
 std::string fixture(const std::string& name) {
     const char* src = std::getenv("TARVOMET_SOURCE_DIR");
