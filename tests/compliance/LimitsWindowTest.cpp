@@ -251,7 +251,7 @@ TEST_F(LimitsWindow, RefusedUKeepsTheTypedTextUntilTheBoxIsEnteredAgain) {
     EXPECT_EQ(QApplication::focusWidget(), w.DeltaTxb);  // the focus is not sent back
     QTest::keyClick(w.DeltaTxb, Qt::Key_Backtab);
     EXPECT_EQ(w.AlphaTxb->text(), "99.99");
-    // Leaving it unchanged checks it once more, without a message; a second Tab in the next box none.
+    // Leaving it unchanged runs no check and shows no message; a second Tab in the next box none.
     tab();
     tab();
     EXPECT_EQ(messages.count(), 1u);
