@@ -436,8 +436,7 @@ std::string IntroText(const GlobalBAS& g) {
 SampleLabels SampleLabelsOf(const GlobalBAS& g) {
     SampleLabels s;
     s.name = g.Naam;
-    s.sampSize = shown(g, g.M);
-    if (!g.Duration.empty()) s.sampSize += " " + LoadResString(2105) + " " + g.Duration;
+    s.sampSize = sampleSizeText(g);
     s.degrees = shown(g, g.Df);
     s.gm = shown(g, g.GM);
     s.gsd = shown(g, g.GSD);

@@ -259,3 +259,9 @@ SampleFrameCaptions sampleFrameCaptions(const GlobalBAS& g, int regressionHelp, 
     }
     return {LoadResString(2830), sampleHelp, LoadResString(2006), LoadResString(2008)};
 }
+
+std::string sampleSizeText(const GlobalBAS& g) {
+    std::string text = displayNumber(g.M, g.AantalCijfers);
+    if (!g.Duration.empty()) text += " " + LoadResString(2105) + " " + g.Duration;
+    return text;
+}

@@ -30,6 +30,9 @@ struct SampleFrameCaptions {
     std::string gsd;
 };
 SampleFrameCaptions sampleFrameCaptions(const GlobalBAS& g, int regressionHelp, int sampleHelp);
+// The sample size of the test and mean windows: M, and with a sampling duration " samples of "
+// and the duration.
+std::string sampleSizeText(const GlobalBAS& g);
 
 // What one activation puts on the window.
 struct DescriptView {

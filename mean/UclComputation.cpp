@@ -39,8 +39,7 @@ UclView BerekenUclView(GlobalBAS& g) {
     BerekenUclStatistiek(g);
     UclView v;
     v.nameText = g.Naam;
-    v.sampSizeText = Fmt(g, g.M);
-    if (!g.Duration.empty()) v.sampSizeText += " " + LoadResString(2105) + " " + g.Duration;
+    v.sampSizeText = sampleSizeText(g);
     v.degreesText = Fmt(g, g.Df);
     v.gmuText = Fmt(g, g.GMu);
     v.gsdText = Fmt(g, g.GSD);

@@ -14,6 +14,7 @@
 #include "plot/DensityScene.h"
 #include "plot/VerdelingForm.h"
 #include "tests/plot/DensityTestData.h"
+#include "GuiBenchMain.h"
 
 namespace {
 
@@ -80,12 +81,4 @@ BENCHMARK(BM_Scene)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScenePainted)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowActivation)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    destroyAllForms();
-    return 0;
-}
+int main(int argc, char** argv) { return runGuiBenchmarks(argc, argv); }

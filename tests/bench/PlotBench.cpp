@@ -19,6 +19,7 @@
 #include "platform/Twips.h"
 #include "plot/PlotForm.h"
 #include "plot/PlotScene.h"
+#include "GuiBenchMain.h"
 
 namespace {
 
@@ -138,12 +139,4 @@ BENCHMARK(BM_WindowRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarMoved)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransformationSwitch)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    destroyAllForms();
-    return 0;
-}
+int main(int argc, char** argv) { return runGuiBenchmarks(argc, argv); }
