@@ -38,4 +38,13 @@ QLineEdit* box(QWidget* parent, const char* name, int tooltip, double x, double 
     return e;
 }
 
+QLabel* stepMark(QWidget* frame, double w, double h) {
+    QLabel* l = label(frame, QStringLiteral("WindnrLbl"), 0, 0, 0, 0, w, h);
+    QFont small = l->font();
+    small.setPixelSize(8);
+    l->setFont(small);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
 }  // namespace controls

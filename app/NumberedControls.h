@@ -29,6 +29,9 @@ QFont fixedPitchFont();
 QLabel* label(QWidget* parent, const QString& name, int caption, int tooltip, double x, double y, double w,
               double h = 285);
 
+// The step mark in a window's top right corner: a centred label of 8-pixel text filling its frame.
+QLabel* stepMark(QWidget* frame, double w, double h);
+
 // A read-only value box in the fixed-pitch font, 315 twips high, with its tooltip number (0: none).
 QLineEdit* box(QWidget* parent, const char* name, int tooltip, double x, double y, double w);
 

@@ -170,11 +170,7 @@ PercExForm::PercExForm() : AnalysisWindow(FrameKind::PercEx, "PercExForm") {
 
     // The step label in the top right corner.
     WindnrFrm = makeFrame(b, "WindnrFrm", 0, 11150, 30, 250, 270);
-    WindnrLbl = controls::label(WindnrFrm, "WindnrLbl", 0, 0, 0, 0, 250, 270);
-    QFont small = WindnrLbl->font();
-    small.setPixelSize(8);
-    WindnrLbl->setFont(small);
-    WindnrLbl->setAlignment(Qt::AlignCenter);
+    WindnrLbl = controls::stepMark(WindnrFrm, 250, 270);
     WindnrFrm->raise();
 
     // 2. Control texts.

@@ -199,11 +199,7 @@ DescriptForm::DescriptForm() : AnalysisWindow(FrameKind::Descript, "DescriptForm
     WindnrFrm = new QGroupBox(b);
     WindnrFrm->setObjectName("WindnrFrm");
     twips::setGeometryTwips(WindnrFrm, 11150, 30, 250, 270);
-    WindnrLbl = label(WindnrFrm, "WindnrLbl", 0, 0, 0, 0, 250, 270);
-    QFont small = WindnrLbl->font();
-    small.setPixelSize(8);
-    WindnrLbl->setFont(small);
-    WindnrLbl->setAlignment(Qt::AlignCenter);
+    WindnrLbl = controls::stepMark(WindnrFrm, 250, 270);
     WindnrFrm->raise();
 
     SchermTekstenLaden(this);

@@ -145,11 +145,7 @@ UCLForm::UCLForm() : AnalysisWindow(FrameKind::UCL, "UCLForm") {
 
     // The step mark in the top right corner.
     WindnrFrm = groupBox(b, "WindnrFrm", 0, 11150, 30, 400, 270);
-    WindnrLbl = label(WindnrFrm, "WindnrLbl", 0, 0, 0, 0, 400, 270);
-    QFont small = WindnrLbl->font();
-    small.setPixelSize(8);
-    WindnrLbl->setFont(small);
-    WindnrLbl->setAlignment(Qt::AlignCenter);
+    WindnrLbl = controls::stepMark(WindnrFrm, 400, 270);
     WindnrFrm->raise();
 
     SchermTekstenLaden(this);
