@@ -27,7 +27,7 @@
 #include "core/GlobalBAS.h"
 #include "core/ResultStamp.h"
 #include "core/StringTable.h"
-#include "support/gui_Fixture.h"
+#include "support/gui_WindowTest.h"
 #include "platform/QtText.h"
 
 namespace fs = std::filesystem;
@@ -36,36 +36,18 @@ namespace {
 
 using platform::res;
 
-class PercExWindow : public GuiTest {
+class PercExWindow : public WindowTest {
 protected:
     PercExWindow() {
-        previousEnd_ = setEndProgramFunction([] {});
-        resetProgramEnding();
         LeesCoefficienten();
         G.VersieTekst = versionText();
-        G.CR = "\r";
         G.AantalCijfers = 4;
-    }
-    ~PercExWindow() override {
-        destroyAllForms();
-        resetActiveForm();
-        setEndProgramFunction(previousEnd_);
-        resetProgramEnding();
     }
 
     // The sample-size example: GM 1, GSD 2, OELV 4, M 6 (Ur = 2).
     static void known(const char* name = "Welders", double m = 6, double gm = 1, double gsd = 2, double oelv = 4) {
-        G.InvoerModus = "D";
-        G.Naam = name;
-        G.M = m;
-        G.Df = m - 1;
-        G.GM = gm;
-        G.GSD = gsd;
-        G.BasisOK = G.GMGSDOK = true;
-        G.TvmVal = oelv;
-        G.TestsBeschikbaar = true;
-        G.AlphaU = 95;
-        G.DeltaD = 70;
+        knownStatistics(name, m, gm, gsd);
+        validLimit(oelv);
         G.Dimensie = "mg/m3";
     }
 
@@ -88,9 +70,6 @@ protected:
         if (const char* dir = std::getenv("TARVOMET_SCREENSHOT_DIR"))
             w.grab().save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
     }
-
-private:
-    EndProgramFunction previousEnd_;
 };
 
 }  // namespace
