@@ -36,7 +36,7 @@ struct Integrand {
     }
 };
 
-double simpson(double a, double b, const Integrand& f) {
+double simpson(double a, double b, const Integrand& f, double scale = 1) {
     int examined = 0;
     struct Pending {
         double a, h, fa, fm, fb, s0;
@@ -58,7 +58,8 @@ double simpson(double a, double b, const Integrand& f) {
         // fit on the stack, or when the integration has examined its whole
         // budget of intervals: its corrected estimate is then the best at hand.
         const bool budgetSpent = ++examined >= SimpsonMaxExamined;
-        if (std::fabs(both) <= 1e-11 || std::fabs(both - p.s0) <= 1e-10 || top + 2 > SimpsonMaxPending || budgetSpent) {
+        if (std::fabs(both) <= 1e-11 * scale || std::fabs(both - p.s0) <= 1e-10 * scale || top + 2 > SimpsonMaxPending ||
+            budgetSpent) {
             result += (16 * both - p.s0) / 15;
         } else {
             const double half = p.h / 2;
@@ -154,12 +155,24 @@ double LandKans(double nu, double S, double K) {
     if (L >= T) L = 10 * T;
     while (std::fabs(f(L)) > 1e-10) L *= 10;
     while (std::fabs(f(U)) > 1e-10) U *= 10;
-    const double I1 = simpson(L, T, f);
-    const double I2 = simpson(T, U, f);
-    const double I3 = simpson(A, T, f);
-    // The integration is accurate to about 1E-13 absolute: keep a share a
-    // hair outside 0..1 inside.
-    return std::clamp((I1 - I3) / (I1 + I2), 0.0, 1.0);
+    // Beyond L and U the integrand falls as |x|^-(nu + 1): the mass left out there is
+    // |x| f(x) / nu to a relative O(nu / x^2). For small nu it is far above f(x) itself
+    // (nu = 2: 100 times the bound on f), so it is added rather than dropped.
+    const double I1 = simpson(L, T, f) + std::fabs(L) * f(L) / nu;
+    const double I2 = simpson(T, U, f) + U * f(U) / nu;
+    // Left of the mode the share is integrated on its own: I1 - I3 would leave it only an
+    // absolute accuracy of about 1E-12, which is all of a small share's digits. A small share
+    // is integrated again with the tolerances scaled to its size.
+    double left;
+    if (A < T) {
+        const double tail = std::fabs(L) * f(L) / nu;
+        left = simpson(L, A, f) + tail;
+        if (left > 0 && left < 1e-3) left = simpson(L, A, f, left) + tail;
+    } else {
+        left = I1 - simpson(A, T, f);
+    }
+    // Keep a share a hair outside 0..1 inside.
+    return std::clamp(left / (I1 + I2), 0.0, 1.0);
 }
 
 LandSearch LandNulpunt(double Df, double S, double X1, double X2, double& F1, double& F2,

@@ -480,19 +480,25 @@ const KansReference kKansReference[] = {
     {999, 2.0, 0.0, 5.032401608546384e-1},
     {999, 0.405, 0.0125, 1.756775471940281e-1},
     {999, 0.001, 3e-06, 4.6221928443658773e-1},
+    // The heavy t tail of few degrees of freedom, at shifts an OELV within 1E-10..1E+10 gives.
+    {2, 0.01, 10.0, 4.9999616669549103e-6},
+    {2, 0.001, 40.0, 1.2499999764322921e-8},
+    {2, 0.1, 10.0, 4.9961695423178734e-4},
+    {3, 0.03, 10.0, 4.2523299600569257e-7},
+    {3, 0.01, 2.0, 1.9275736783509589e-7},
+    {4, 0.1, 10.0, 5.1992693217820672e-7},
 };
 
 }  // namespace
 
-// The coverage against the independent values: within 1E-11 absolute from nu = 10 on; below, the
-// integration range leaves out a share of the heavy t tail: 1E-9 for nu 3 to 9, 1E-7 for nu = 2
-// and 5E-6 for nu = 1. Among them: a mode far left
+// The coverage against the independent values: within 2E-11 absolute for every nu, and a share
+// below 1E-3 within 1E-7 of itself (the digits a small A shows). Among them: a mode far left
 // of a small A (nu 999, S 2, K near -2), where the range once missed the mode and the coverage came
 // out at -0.15; coverages within 1E-16 of 1.
 TEST(LandHelpers, CoverageAgainstIndependentValues) {
     for (const KansReference& r : kKansReference) {
         const double p = LandKans(r.nu, r.S, r.K);
-        const double tolerance = r.nu == 1 ? 5e-6 : r.nu == 2 ? 1e-7 : r.nu < 10 ? 1e-9 : 1e-11;
+        const double tolerance = r.p < 1e-3 ? 1e-7 * r.p : 2e-11;
         EXPECT_NEAR(p, r.p, tolerance) << r.nu << " " << r.S << " " << r.K;
     }
 }
