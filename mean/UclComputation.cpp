@@ -223,7 +223,18 @@ LandLevelSearchResult LandLevelSearch(GlobalBAS& g, const LandCall& landC) {
         if (!(next > lo && next < hi)) return fail(o);
         c = next;
     }
-    if (r.beyond == LandLevelBeyond::None) c = (lo + hi) / 2;
+    if (r.beyond == LandLevelBeyond::None) {
+        c = (lo + hi) / 2;
+        // The bracket is only as exact as each trial's root search (1E-5 of the shift), which
+        // leaves A off in its last shown digits. Where the limit meets the OELV, A is Land's
+        // coverage of the shift of the OELV itself: take it from there.
+        if (!landC) {
+            const double shift = lnOelv - g.LnGM - g.LnGSD * g.LnGSD / 2;
+            const double direct = 100 - 100 * LandKans(g.Df, g.LnGSD, shift);
+            // A guard only: the trials' bracket holds it to about 1E-4 of A.
+            if (std::fabs(direct - c) <= 1e-3 * (100 - c)) c = std::clamp(direct, bottom, top);
+        }
+    }
     g.Hulp3 = c;
     r.level = c;
 

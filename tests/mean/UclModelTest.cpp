@@ -408,6 +408,36 @@ TEST_F(UclModel, LandBeyondTheResolutionShowsTheBound) {
 }
 
 
+// Few degrees of freedom: A from Land's coverage in its heavy tail, against mpmath
+// (tests/core_scores/land_kans_reference.py at K = ln(OELV / GM) - ln(GSD)^2 / 2).
+TEST_F(UclModel, LandLevelSearchFewDegreesOfFreedom) {
+    loadKnown(1, 1.01, 3, 22026, 95);
+    const LandLevelSearchResult res = landButton().result;
+    ASSERT_EQ(res.outcome, LandLevelSearchOutcome::Computed);
+    EXPECT_EQ(res.texts.percExText, "    4.95045E-4");  // true 4.9504516E-4 %
+}
+
+// Ordinary data with a small A: every shown digit of A as mpmath gives it (A = 100 x Land's
+// coverage of the shift ln(OELV / GM) - ln(GSD)^2 / 2; tests/core_scores/land_kans_reference.py).
+TEST_F(UclModel, LandLevelSearchShowsOnlyRightDigits) {
+    const struct {
+        double GM, GSD, M, OELV;
+        const char* box;  // mpmath's A (percent)
+    } cases[] = {
+        {1, 1.7754427467468874, 10, 6.687939185022916, "    4.01039E-2"},   // 4.0103879474E-2
+        {1, 3.397095381321578, 100, 8.88015221569821, "    6.4097E-7"},     // 6.4096958123E-7
+        {1, 1.0835918649289666, 15, 1.429186803229117, "    4.61121E-8"},   // 4.6112126979E-8
+        {1, 1.638896233727812, 50, 2.0328337566592003, "    4.92917E-6"},   // 4.9291737460E-6
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        loadKnown(c.GM, c.GSD, c.M, c.OELV, 95);
+        const LandLevelSearchResult res = landButton().result;
+        ASSERT_EQ(res.outcome, LandLevelSearchOutcome::Computed);
+        EXPECT_EQ(res.texts.percExText, c.box);
+    }
+}
+
 // Inputs whose level search used to walk out to a level of 3.4E-12 % (or its mirror) where the
 // coverage could not be reached, and froze the window: each ends, with bounded work.
 TEST_F(UclModel, LandLevelSearchEndsOnFarLimits) {
