@@ -51,14 +51,41 @@ std::vector<std::string> tvmLines(std::string_view text) {
     return lines;
 }
 
-double tvmLineValue(std::string_view line) {
-    return readNumber(KommaNaarPunt(trimBlanks(line)));
+namespace {
+
+// The start of a line that can belong to its number (digits, separators, signs, exponent
+// letters, blanks, tabs, semicolons); a comment after it ("12.5 # shift 1, hall A") takes no
+// part in finding the decimal separator. A line in the "&H" / "&O" notation is kept whole.
+std::string_view numericStart(std::string_view line) {
+    const size_t first = line.find_first_not_of(" \t");
+    if (first != std::string_view::npos && line[first] == '&') return line;
+    size_t k = 0;
+    while (k < line.size() && std::string_view("0123456789.,+-eEdD \t;").find(line[k]) != std::string_view::npos) ++k;
+    return line.substr(0, k);
 }
 
-bool tvmLineJoinsNumbers(std::string_view line) {
+}  // namespace
+
+double tvmLineValue(std::string_view line) {
+    return readNumber(KommaNaarPunt(trimBlanks(numericStart(line))));
+}
+
+bool tvmLineJoinsNumbers(std::string_view whole) {
+    const std::string_view line = numericStart(whole);
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const auto isSeparator = [](char c) { return c == '.' || c == ','; };
-    const auto isGap = [](char c) { return c == ' ' || c == '\t'; };
+    // A semicolon parts two numbers as a blank does (the column export of a comma-decimal locale).
+    const auto isGap = [](char c) { return c == ' ' || c == '\t' || c == ';'; };
+    // One number holds its separators in at most two runs ("1,234,567.5", "1.234,5"): a period
+    // and a comma that take turns again ("1.5,2.5,3.5") part several numbers.
+    int runs = 0;
+    char last = 0;
+    for (char c : line) {
+        if (isSeparator(c) && c != last) {
+            last = c;
+            if (++runs > 2) return true;
+        }
+    }
     size_t k = 0;
     while (k < line.size()) {
         if (!isGap(line[k])) {
@@ -69,8 +96,10 @@ bool tvmLineJoinsNumbers(std::string_view line) {
         while (k < line.size() && isGap(line[k])) ++k;
         if (start == 0 || k == line.size()) continue;  // around the number
         const char before = line[start - 1], after = line[k];
-        if ((isDigit(before) || isSeparator(before)) &&
-            (isDigit(after) || isSeparator(after) || after == '+' || after == '-'))
+        // A sign counts only before a digit or separator: "12 - estimated" holds one number.
+        const bool signedNumber = (after == '+' || after == '-') && k + 1 < line.size() &&
+                                  (isDigit(line[k + 1]) || isSeparator(line[k + 1]));
+        if ((isDigit(before) || isSeparator(before)) && (isDigit(after) || isSeparator(after) || signedNumber))
             return true;
     }
     return false;

@@ -108,6 +108,16 @@ TEST(TvmReader, LinesOfSeveralNumbersAreRefusedAtTheirLine) {
         {"tabs around", "\t12\t\r\n \t3 \t\r\n", 0, 2, {12, 3}},
         {"comma decimal", "1,5\r\n2\r\n", 0, 2, {1.5, 2}},
         {"a word after the number, as before", "5 mg\r\n3\r\n", 0, 2, {5, 3}},
+        {"semicolon export, comma decimals", "1,5;2,5;3,5\r\n4\r\n", Joined, 1, {}},
+        {"semicolon export with blanks", "4\r\n1,5 ; 2,5\r\n", Joined, 2, {}},
+        {"comma export, period decimals", "1.5,2.5,3.5\r\n4\r\n", Joined, 1, {}},
+        {"thousands separators of either kind", "1,234,567.5\r\n1.234.567,5\r\n", 0, 2, {1234567.5, 1234567.5}},
+        {"a semicolon after the number", "12;\r\n3 ; note\r\n", 0, 2, {12, 3}},
+        {"a comment with points and commas", "12.5 mg, sample 3.\r\n0,5 mg/m3.\r\n", 0, 2, {12.5, 0.5}},
+        {"a comment with a comma after a period decimal", "12.5 # shift 1, hall A\r\n3,2 (approx.)\r\n", 0, 2,
+         {12.5, 3.2}},
+        {"a comment with a number in it", "7.25 see note 2, p. 3\r\n4\r\n", 0, 2, {7.25, 4}},
+        {"a dash after the number", "12 - estimated\r\n4\r\n", 0, 2, {12, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
