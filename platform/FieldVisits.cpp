@@ -39,12 +39,16 @@ void FieldVisits::watch(QWidget* box, Handlers handlers) {
     box->installEventFilter(this);
     // Its window's activation tells whose focus arrives with it.
     if (QWidget* w = box->window(); w != box) w->installEventFilter(this);
+    // Typing into the box is an edit, also when it ends on the text the box showed: the user
+    // has given the value as typed.
+    auto edited = [this, box] {
+        if (Field* f = find(box)) f->pending = true;
+    };
     if (combo) {
-        auto edited = [this, box] {
-            if (Field* f = find(box)) f->pending = true;
-        };
         if (combo->lineEdit()) connect(combo->lineEdit(), &QLineEdit::textEdited, this, edited);
         connect(combo, &QComboBox::activated, this, edited);
+    } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        connect(line, &QLineEdit::textEdited, this, edited);
     }
     // A box destroyed before the group is forgotten.
     connect(box, &QObject::destroyed, this, [this, box] {

@@ -19,12 +19,12 @@
 //   arrives only once a dialog is gone), the first focus that Qt gives a window, and the
 //   activation giving the focus back to the box whose visit endVisit() ended are checked only
 //   after an edit.
-// - An edit of a text box is a text that differs, blanks around it aside, from the text the box
-//   showed once `entered` had run (or its last check had): typed, pasted or set by the window's
-//   own controls (an up-down beside the box). A visit the user started without one runs no
-//   check, so a value that the box shows rounded is not read back into the stored value;
-//   `leftUnedited` runs in its place. Typing that ends on the text the box showed is no edit
-//   either: the box shows what it showed, and the stored value stays. A box left empty is
+// - An edit of a text box is typing into it (keys, paste, cut: also when the text ends as it
+//   was, since the user has then given the value as typed), or a text that differs, blanks
+//   around it aside, from the text the box showed once `entered` had run (or its last check
+//   had), as the window's own controls set it (an up-down beside the box). A visit the user
+//   started without one runs no check, so a value that the box shows rounded is not read back
+//   into the stored value; `leftUnedited` runs in its place. A box left empty is
 //   checked once on every visit: there is no shown value to keep, and its check asks for one.
 // - No leave check runs while one of the group's handlers is still running (their own focus
 //   moves and message boxes), nor when the box was hidden or disabled by the window's code.

@@ -58,3 +58,25 @@ TEST_F(LimitsBoxVisit, TabbingThroughTheBoxesKeepsTheStoredValues) {
     EXPECT_EQ(G.TvmVal, 2.5);
     EXPECT_TRUE(messages.shown().empty());
 }
+
+// Typing the value the box shows is an edit: the typed value is taken, not the stored digits
+// the display hides.
+TEST_F(LimitsBoxVisit, RetypingTheShownValueTakesIt) {
+    GrenzenForm& w = grenzenForm();
+    ASSERT_TRUE(showActive(w));
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+    } cases[] = {{w.TvmValTxB, "2.12"}, {w.AlphaTxb, "95.12"}, {w.DeltaTxb, "70.57"}};
+    for (const auto& c : cases) {
+        QTest::mouseClick(c.box, Qt::LeftButton);
+        ASSERT_EQ(c.box->text(), c.typed);
+        QTest::keyClick(c.box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(c.box, c.typed);
+        QTest::keyClick(c.box, Qt::Key_Tab);
+    }
+    EXPECT_EQ(G.TvmVal, 2.12);
+    EXPECT_EQ(G.AlphaU, 95.12);
+    EXPECT_EQ(G.DeltaD, 70.57);
+    EXPECT_TRUE(messages.shown().empty());
+}

@@ -118,9 +118,16 @@ TEST_F(FieldVisitsTest, AVisitWithoutAnEditRunsNoCheck) {
              QTest::keyClicks(box, "9");
              QTest::keyClick(box, Qt::Key_Backspace);
          },
+         true},
+        // Typed by the user: the value is given as typed, though it reads as what was shown.
+        {"the shown text typed again", Qt::TabFocusReason, [&] { retype("50.3"); }, true},
+        {"blanks typed around it", Qt::TabFocusReason, [&] { retype("  50.3 "); }, true},
+        {"the cursor moved and a text selected", Qt::MouseFocusReason,
+         [box] {
+             QTest::keyClick(box, Qt::Key_Home);
+             QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+         },
          false},
-        {"the shown text typed again", Qt::TabFocusReason, [&] { retype("50.3"); }, false},
-        {"blanks typed around it", Qt::TabFocusReason, [&] { retype("  50.3 "); }, false},
         {"changed by a control beside it", Qt::TabFocusReason, [box] { box->setText("51"); }, true},
         {"focused by the window's code", Qt::OtherFocusReason, [] {}, true},
     };
