@@ -160,22 +160,28 @@ constexpr LayoutGroup kLayoutOrder[] = {
 // one of its edges just clear of an edge in its way (or of the picture's edge), that clears all of
 // them, keeps at least the gap from them, stays on its side of the x axis and inside the picture.
 // A moved label goes where no other marker line runs through it either, if there is such a place;
-// otherwise it may lie across another marker's line. The title stays where it is. A label with no
-// place is hidden.
+// otherwise it may lie across another marker's line. A moved label never has another marker
+// between it and the marker it names, and the values under the axis keep their markers' order.
+// The title stays where it is. A label with no clear place of that kind stays where it was put,
+// or where that is outside the picture takes the least move inside it, over what lies there; one
+// with no place at all is hidden.
 void clearLabels(DensityScene& scene, double W, double H) {
     std::vector<const DensityLine*> allLines;
     for (const DensityLine& l : scene.lines) allLines.push_back(&l);
     const double xAxisY = scene.lines[0].y1;
     std::vector<DensityBox> placed;
+    std::vector<std::pair<double, double>> bottomOrder;  // marker x and left edge of the values placed under the axis
     std::vector<double> dxs, dys;
     std::vector<std::pair<double, double>> shifts;
     for (const LayoutGroup& group : kLayoutOrder) {
         std::vector<DensityLabelId> members;
-        std::vector<DensityBox> boxes;
+        std::vector<DensityBox> boxes, memberHulls;
         for (std::optional<DensityLabelId> id : {std::optional(group.first), group.second}) {
             if (!id || !scene.labels[*id].visible) continue;
-            members.push_back(*id);
             const std::vector<DensityBox> b = densityTextBoxes(scene.labels[*id]);
+            if (b.empty()) continue;
+            members.push_back(*id);
+            memberHulls.push_back(hull(b));
             boxes.insert(boxes.end(), b.begin(), b.end());
         }
         if (group.first == L::LblKoptekst || boxes.empty()) {
@@ -188,15 +194,32 @@ void clearLabels(DensityScene& scene, double W, double H) {
 
         const DensityBox nominal = hull(boxes);
         const bool underAxis = nominal.top >= xAxisY;
-        const auto fits = [&](double dx, double dy, bool clearOfEveryLine) {
+        const std::optional<double> mark = densityMarkerX(scene, members.front());
+        // The rounds of trials: clear of every line, clear of the axes and its own line, and at
+        // last anywhere inside the picture (over other labels or lines, but still beside its own).
+        enum class Clear { EveryLine, OwnLine, Nothing };
+        const auto fits = [&](double dx, double dy, Clear clear) {
             const DensityBox h = shifted(nominal, dx, dy);
             const bool moved = dx != 0 || dy != 0;
+            // A moved label stays beside what it names: no other marker between it and its own,
+            // and the values under the axis keep the order of their markers.
+            if (moved && mark) {
+                for (const DensityBox& m : memberHulls) {
+                    const DensityBox b = shifted(m, dx, dy);
+                    if (densityMarkerBetween(scene, members.front(), *mark, std::clamp(*mark, b.left, b.right), b.bottom))
+                        return false;
+                }
+                if (underAxis)
+                    for (const auto& [m, left] : bottomOrder)
+                        if (!densityInMarkerOrder(m, left, *mark, h.left)) return false;
+            }
             // At its own position a label may run past the right edge, as the design places some
             // there; a moved one stays wholly inside, and on its side of the x axis (the values
             // under it stay under it).
             if (h.left < 0 || h.top < 0 || h.bottom > H || (moved ? h.right > W : h.left >= W)) return false;
             if (moved && (underAxis ? h.top < xAxisY : h.bottom > xAxisY)) return false;
-            const std::vector<const DensityLine*>& lines = moved && clearOfEveryLine ? allLines : barriers;
+            if (clear == Clear::Nothing) return true;
+            const std::vector<const DensityLine*>& lines = moved && clear == Clear::EveryLine ? allLines : barriers;
             // A moved label keeps (half) the gap; at its own position it may touch a line.
             const double pad = moved ? kDensityLabelGap / 2 : 0;
             for (const DensityBox& b : boxes) {
@@ -237,18 +260,22 @@ void clearLabels(DensityScene& scene, double W, double H) {
         std::stable_sort(shifts.begin(), shifts.end(), [](const auto& a, const auto& b) {
             return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
         });
-        if (shifts.size() > kDensityMaxTrialsPerLabel / 2) shifts.resize(kDensityMaxTrialsPerLabel / 2);
+        if (shifts.size() > kDensityMaxTrialsPerLabel / 3) shifts.resize(kDensityMaxTrialsPerLabel / 3);
 
         bool found = false;
-        for (bool clearOfEveryLine : {true, false}) {
+        for (Clear clear : {Clear::EveryLine, Clear::OwnLine, Clear::Nothing}) {
             for (const auto& [dx, dy] : shifts) {
                 ++scene.layoutTrials;
-                if (!fits(dx, dy, clearOfEveryLine)) continue;
+                if (!fits(dx, dy, clear)) continue;
+                // With no clear place beside its own marker the label rather stays where it was
+                // put (or the least move inside the picture) than travel past other markers.
+                for (DensityLabelId id : members) scene.withoutPlace[static_cast<std::size_t>(id)] = clear == Clear::Nothing;
                 for (DensityLabelId id : members) {
                     scene.labels[id].x += dx;
                     scene.labels[id].top += dy;
                 }
                 for (const DensityBox& b : boxes) placed.push_back(shifted(b, dx, dy));
+                if (underAxis && mark) bottomOrder.emplace_back(*mark, nominal.left + dx);
                 found = true;
                 break;
             }
@@ -269,6 +296,33 @@ void centreTitle(DensityLabels& labels, double w, const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<double> densityMarkerX(const DensityScene& scene, DensityLabelId id) {
+    if (scene.lines.size() < 2) return std::nullopt;
+    if (id == L::XasLbl0) return scene.lines[1].x1;
+    if (id == L::XasLbl1) return std::max(scene.lines[0].x1, scene.lines[0].x2);
+    const int own = scene.ownLine[static_cast<std::size_t>(id)];
+    if (own < 0) return std::nullopt;
+    const DensityLine& l = scene.lines[static_cast<std::size_t>(own)];
+    if (l.x1 != l.x2) return std::nullopt;
+    return l.x1;
+}
+
+bool densityMarkerBetween(const DensityScene& scene, DensityLabelId id, double a, double b, double bottom) {
+    const int own = scene.ownLine[static_cast<std::size_t>(id)];
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    for (std::size_t k = 2; k < scene.lines.size(); ++k) {
+        const DensityLine& l = scene.lines[k];
+        if (static_cast<int>(k) == own || l.x1 != l.x2) continue;
+        if (lo < l.x1 && l.x1 < hi && std::min(l.y1, l.y2) < bottom) return true;
+    }
+    return false;
+}
+
+bool densityInMarkerOrder(double markA, double leftA, double markB, double leftB) {
+    if (markA == markB) return true;
+    return markA < markB ? leftA < leftB + kDensityValueOffsetSpread : leftB < leftA + kDensityValueOffsetSpread;
+}
 
 DensityContext densityContextOf(const std::string& vensterNaam) {
     if (vensterNaam == LoadResString(82) || vensterNaam == LoadResString(84) || vensterNaam == LoadResString(86))

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,8 +119,8 @@ struct DensityBox {
 std::vector<DensityBox> densityTextBoxes(const DensityLabel& label);
 
 // No label (nor a caption with the value under it) is tried at more positions than this while it
-// is cleared of the others: two rounds over at most 2000 shifts.
-constexpr std::size_t kDensityMaxTrialsPerLabel = 4000;
+// is cleared of the others: three rounds over at most 2000 shifts.
+constexpr std::size_t kDensityMaxTrialsPerLabel = 6000;
 
 struct DensityScene {
     DensityContext context = DensityContext::Other;      // read from VensterNaam
@@ -135,8 +136,24 @@ struct DensityScene {
         return none;
     }();
     std::size_t layoutTrials = 0;                        // positions tried while clearing the labels
-    std::size_t labelsWithoutPlace = 0;                  // labels hidden for want of a clear place
+    std::size_t labelsWithoutPlace = 0;                  // labels hidden for want of a place
+    // The labels that found no clear place beside their marker: left where they were put, or
+    // moved the least inside the picture, they may overlap something.
+    std::array<bool, kDensityLabelCount> withoutPlace{};
 };
+
+// The x of what a label names: its own vertical marker line, the y axis for the axis's "0", the
+// axis's end for its end value; none for the other labels.
+std::optional<double> densityMarkerX(const DensityScene& scene, DensityLabelId id);
+// Whether a vertical marker line other than the label's own lies strictly between x = a and b at
+// the height of a label reaching down to `bottom`. A marker holds its column from its top down,
+// its value under the axis included; a label wholly above a marker's top is not beyond it.
+bool densityMarkerBetween(const DensityScene& scene, DensityLabelId id, double a, double b, double bottom);
+// The value labels start from 60 twips left to 30 right of their markers, so two of close markers
+// may stand that much out of order where they were put.
+constexpr double kDensityValueOffsetSpread = 90;
+// Whether two labels under the axis, left edges leftA and leftB, keep the order of their markers.
+bool densityInMarkerOrder(double markA, double leftA, double markB, double leftB);
 
 // The colour of the curve points.
 constexpr DensityRgb kDensityPointColour{0, 0, 255};
@@ -152,8 +169,9 @@ constexpr DensityRgb kDensityPointColour{0, 0, 255};
 // other window, the descriptive picture is drawn. A marker whose concentration lies beyond the
 // picture's edges gets no line and its labels are hidden, so every coordinate of the scene is
 // finite and inside the picture. Labels keep their positions unless two would overlap or one
-// would cross an axis or its own line; such a label moves the least distance that clears it (one
-// that finds no clear place inside the picture is hidden).
+// would cross an axis or its own line; such a label moves the least distance that clears it while
+// it stays beside its own marker (one that finds no such place stays where it was put, or the
+// least move inside the picture, and may overlap there).
 DensityScene TekenVerdeling(GlobalBAS& g, double width, double height, const DensityLabels& previous,
                             const DensityClock& now);
 

@@ -2,12 +2,14 @@
 // (fixtures/density_reference.py), and its texts, contexts, fallbacks and loop guards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -564,15 +566,70 @@ std::string labelFaults(const DensityScene& sc) {
         for (const DensityBox& b : boxes) {
             left = std::min(left, b.left);
             for (const DensityLine* ln : barriers)
-                if (runsThrough(*ln, b) && l.name != std::string("LblKoptekst")) out << l.name << " crossed; ";
+                if (runsThrough(*ln, b) && l.name != std::string("LblKoptekst") && !sc.withoutPlace[i])
+                    out << l.name << " crossed; ";
         }
         if (!boxes.empty() && !(insidePicture(left, l.top) && left < kW && boxes.back().bottom <= kH))
             out << l.name << " outside at " << left << "," << l.top << "; ";
+        // A label left where it was put for want of a clear place may lie over another.
+        if (sc.withoutPlace[i]) continue;
         for (const auto& [other, otherBoxes] : shown)
             for (const DensityBox& a : boxes)
                 for (const DensityBox& b : otherBoxes)
                     if (overlap(a, b)) out << l.name << " over " << other->name << "; ";
         shown.emplace_back(&l, boxes);
+    }
+    return out.str();
+}
+
+// The x of the marker a label names: its own vertical line, the y axis for the axis's "0", the
+// axis's end for its end value.
+std::optional<double> markerOf(const DensityScene& sc, size_t i) {
+    if (i == static_cast<size_t>(L::XasLbl0)) return sc.lines[1].x1;
+    if (i == static_cast<size_t>(L::XasLbl1)) return std::max(sc.lines[0].x1, sc.lines[0].x2);
+    if (sc.ownLine[i] < 0) return std::nullopt;
+    const DensityLine& own = sc.lines[static_cast<size_t>(sc.ownLine[i])];
+    if (own.x1 != own.x2) return std::nullopt;
+    return own.x1;
+}
+
+// How labels stand to what they name: another marker line between a label and its own marker
+// at the label's height, or two values under the x axis out of their markers' order ("" when neither). The values start
+// 60 twips left to 30 right of their markers, so two of close markers may stand up to 90 twips
+// out of order as placed. `captionReach` gets the farthest a caption above the axis stands from
+// its own line, in twips.
+std::string besideFaults(const DensityScene& sc, double* captionReach = nullptr) {
+    std::ostringstream out;
+    const double xAxisY = sc.lines[0].y1;
+    std::vector<std::pair<size_t, double>> bottom;  // label, left edge
+    for (size_t i = 0; i < kDensityLabelCount; ++i) {
+        const DensityLabel& l = sc.labels.items[i];
+        const std::optional<double> x0 = markerOf(sc, i);
+        if (!l.visible || !x0) continue;
+        const std::vector<DensityBox> boxes = densityTextBoxes(l);
+        if (boxes.empty()) continue;
+        double left = boxes[0].left, right = boxes[0].right;
+        for (const DensityBox& b : boxes) left = std::min(left, b.left), right = std::max(right, b.right);
+        const double near = std::clamp(*x0, left, right);
+        for (size_t k = 2; k < sc.lines.size(); ++k) {
+            // A marker holds its column from its top down to the picture's foot; one within two
+            // pixels of the label's own is drawn at one with it.
+            const DensityLine& ln = sc.lines[k];
+            if (ln.x1 != ln.x2 || static_cast<int>(k) == sc.ownLine[i] || std::fabs(ln.x1 - *x0) <= 30) continue;
+            if (std::min(near, *x0) < ln.x1 && ln.x1 < std::max(near, *x0) &&
+                std::min(ln.y1, ln.y2) < boxes.back().bottom)
+                out << l.name << " beyond line " << k << "; ";
+        }
+        if (l.top >= xAxisY) {
+            for (const auto& [j, otherLeft] : bottom) {
+                const double xj = *markerOf(sc, j);
+                if ((xj < *x0 && otherLeft >= left + 90) || (xj > *x0 && left >= otherLeft + 90))
+                    out << l.name << " out of order with " << sc.labels.items[j].name << "; ";
+            }
+            bottom.emplace_back(i, left);
+        } else if (captionReach && sc.ownLine[i] >= 0) {
+            *captionReach = std::max(*captionReach, std::fabs(near - *x0));
+        }
     }
     return out.str();
 }
@@ -595,14 +652,22 @@ TEST(DensityScene, LabelsThatWouldOverprintMoveClear) {
                  L::UCLLbl1, L::UCLLbl2, L::UCLLbl3})
         EXPECT_TRUE(lb[id].visible) << lb[id].name;
     // The 5 % caption and its value stand together right of their line, clear of the y axis; no
-    // line runs through the labels that were moved.
+    // line runs through the labels that were moved, but for the 5 % labels: the GM and AMu lines
+    // stand within a caption's width right of their line, under the title, so these labels lie
+    // across those two lines (and start just right of their own) rather than stand past them.
     const double lowerX = mean.lines[static_cast<size_t>(mean.ownLine[static_cast<size_t>(L::UCLLbl3)])].x1;
     EXPECT_GT(densityTextBoxes(lb[L::UCLLbl3])[0].left, lowerX);
+    EXPECT_LT(densityTextBoxes(lb[L::UCLLbl3])[0].left, mean.lines[2].x1);
     EXPECT_EQ(lb[L::UCLLbl2].x, lb[L::UCLLbl3].x);
     EXPECT_EQ(lb[L::UCLLbl2].top - lb[L::UCLLbl3].top, 210);  // as designed, one under the other
+    EXPECT_EQ(besideFaults(mean), "");
     for (L id : {L::GMLbl1, L::AMuLbl1, L::UCLLbl2, L::UCLLbl3})
         for (const DensityBox& b : densityTextBoxes(lb[id]))
-            for (const DensityLine& ln : mean.lines) EXPECT_FALSE(runsThrough(ln, b)) << lb[id].name;
+            for (size_t k = 0; k < mean.lines.size(); ++k) {
+                const bool lowerLabel = id == L::UCLLbl2 || id == L::UCLLbl3;
+                if (lowerLabel && (k == 2 || k == 3)) continue;  // the GM and AMu lines
+                EXPECT_FALSE(runsThrough(mean.lines[k], b)) << lb[id].name << " line " << k;
+            }
 
     // In the test and descriptive pictures the GM caption ends just left of its line.
     GlobalBAS t = dataSet(2, 2.5);
@@ -618,13 +683,19 @@ TEST(DensityScene, LabelsThatWouldOverprintMoveClear) {
     }
 }
 
+// The farthest a caption stands from its own marker line: 900 twips, 60 px (the sweep's farthest
+// is 630; a caption once stood 1350 twips and more from its line).
+constexpr double kCaptionReach = 900;
+
 // Over the sweep of accepted data blocks in all three contexts no two shown labels overlap, none is
-// crossed by an axis or its own line, each starts inside the picture, and clearing them takes a
-// bounded number of trials.
+// crossed by an axis or its own line, none has another marker between it and its own, the values
+// under the axis keep their markers' order, captions stay within reach of their lines, each starts
+// inside the picture, and clearing them takes a bounded number of trials.
 TEST(DensityScene, NoLabelsOverlapOrCrossTheirLines) {
     std::mt19937_64 rng(18031);
     std::map<DensityPictureKind, int> kinds;
-    size_t without = 0, shown = 0, maxTrials = 0;
+    size_t without = 0, overlapping = 0, shown = 0, maxTrials = 0;
+    double reach = 0;
     for (int i = 0; i < 2000; ++i) {
         GlobalBAS g = extremeBlock(rng);
         SCOPED_TRACE(testing::Message() << "block " << i << ": GM " << g.GM << " GSD " << g.GSD << " M " << g.M
@@ -634,17 +705,47 @@ TEST(DensityScene, NoLabelsOverlapOrCrossTheirLines) {
         const DensityScene sc = draw(g);
         ++kinds[sc.kind];
         ASSERT_EQ(labelFaults(sc), "");
+        ASSERT_EQ(besideFaults(sc, &reach), "");
+        ASSERT_LE(reach, kCaptionReach);
         ASSERT_LE(sc.layoutTrials, kDensityLabelCount * kDensityMaxTrialsPerLabel);
         maxTrials = std::max(maxTrials, sc.layoutTrials);
         without += sc.labelsWithoutPlace;
+        for (size_t k = 0; k < kDensityLabelCount; ++k) overlapping += sc.labels.items[k].visible && sc.withoutPlace[k];
         for (const DensityLabel& l : sc.labels.items) shown += l.visible;
     }
     EXPECT_GT(kinds[DensityPictureKind::Test], 200);
     EXPECT_GT(kinds[DensityPictureKind::Mean], 200);
     // Labels are hidden for want of room only in rare crowded pictures.
     EXPECT_LT(without, shown / 200) << without << " of " << shown;
+    // So are labels left over something for want of a clear place beside their own marker.
+    EXPECT_LT(overlapping, shown / 200) << overlapping << " of " << shown;
     RecordProperty("labelsShown", static_cast<int>(shown));
     RecordProperty("mostLayoutTrials", static_cast<int>(maxTrials));
+    RecordProperty("labelsOverlapping", static_cast<int>(overlapping));
+    RecordProperty("farthestCaption", static_cast<int>(reach));
+}
+
+// Crowded mean pictures (Jahr's method) whose moved labels went past other markers: the GM
+// caption beside the limit line, the limit's value past the AMu value on the axis, a confidence
+// caption thousands of twips from its line. Each label now stands beside its own marker.
+TEST(DensityScene, MovedLabelsStayBesideTheirOwnMarker) {
+    struct Case {
+        int m;
+        double gm, gsd, limit, d;
+    };
+    for (const Case& c : {Case{15, 1, 10, 5, 95}, Case{6, 1, 10, 20, 70}, Case{6, 1, 30, 0.5, 70}}) {
+        SCOPED_TRACE(testing::Message() << "M " << c.m << " GSD " << c.gsd << " limit " << c.limit << " D " << c.d);
+        GlobalBAS g;
+        loadJahrMeanData(g, c.m, c.gm, c.gsd, c.limit, c.d);
+        const DensityScene sc = draw(g);
+        ASSERT_EQ(sc.kind, DensityPictureKind::Mean);
+        double reach = 0;
+        EXPECT_EQ(besideFaults(sc, &reach), "");
+        EXPECT_LE(reach, kCaptionReach);
+        EXPECT_EQ(labelFaults(sc), "");
+        for (L id : {L::GMLbl0, L::GMLbl1, L::AMuLbl1, L::TvmValLbl0, L::UCLLbl0, L::UCLLbl1})
+            EXPECT_TRUE(sc.labels[id].visible) << sc.labels[id].name;
+    }
 }
 
 // The mean marker belongs to the data on screen: a mean never computed (0) or left by an earlier

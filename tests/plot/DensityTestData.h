@@ -44,15 +44,18 @@ inline void setMeanResult(GlobalBAS& g, double limit, double ucl, const char* me
     g.MeanStamp = stampOf(g);
 }
 
-// The crowded mean picture: M 6, GM 1, GSD 2, a limit of 4 and Jahr's method at D 95, whose GM,
-// AMu and lower confidence labels would print over each other and over the y axis.
-inline void loadCrowdedMeanData(GlobalBAS& g) {
-    loadDensityData(g, 1, 2);
-    g.M = 6;
-    g.Df = 5;
-    g.TvmVal = 4.0;
-    g.DeltaD = 95;
+// The mean window after Jahr's confidence limit of M values with the given GM and GSD.
+inline void loadJahrMeanData(GlobalBAS& g, int m, double gm, double gsd, double limit, double d) {
+    loadDensityData(g, gm, gsd);
+    g.M = m;
+    g.Df = m - 1;
+    g.TvmVal = limit;
+    g.DeltaD = d;
     g.Methode = "Ap";
     JahrResultaat(g);
     g.VensterNaam = LoadResString(92);
 }
+
+// The crowded mean picture: M 6, GM 1, GSD 2, a limit of 4 and Jahr's method at D 95, whose GM,
+// AMu and lower confidence labels would print over each other and over the y axis.
+inline void loadCrowdedMeanData(GlobalBAS& g) { loadJahrMeanData(g, 6, 1, 2, 4.0, 95); }
